@@ -1,0 +1,60 @@
+// The solve action: three coefficient texts in, four result texts out.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace solveur {
+
+// One single-line text field: its whole text read or replaced. Reading it
+// back after a write yields exactly the text written.
+class TextSlot {
+ public:
+  virtual ~TextSlot() = default;
+  virtual std::string Text() const = 0;
+  virtual void SetText(std::string_view text) = 0;
+};
+
+// A slot that is just a string, for tests and the command-line tool.
+class StringSlot final : public TextSlot {
+ public:
+  StringSlot() = default;
+  explicit StringSlot(std::string text) : text_(std::move(text)) {}
+  std::string Text() const override { return text_; }
+  void SetText(std::string_view text) override { text_.assign(text); }
+
+ private:
+  std::string text_;
+};
+
+// The seven fields the solve action reads and writes.
+struct EquationFields {
+  const TextSlot& Coeff_a;
+  const TextSlot& Coeff_b;
+  const TextSlot& Coeff_c;
+  TextSlot& Afficheur1;  // the discriminant
+  TextSlot& Afficheur2;  // the verdict
+  TextSlot& Afficheur3;  // root 1, or the first complex root
+  TextSlot& Afficheur4;  // root 2, or the second complex root
+};
+
+// The working values in the order they were stored during one solve; only
+// those stored before the solve ended (normally or by an error) are listed.
+struct WorkingValues {
+  struct Stored {
+    const char* name;  // "a", "b", "c", "BSquared", "AC", "Delta", "RootDelta", "X1", ...
+    double value;
+  };
+  std::array<Stored, 9> values{};
+  std::size_t count = 0;
+};
+
+// Reads Coeff_a, Coeff_b, Coeff_c, classifies the equation and writes the four
+// result fields in a fixed order. On failure throws at the failing step; the
+// fields written before it keep their new texts. `trace`, when given, receives
+// every working value as it is stored.
+void SolveEquation(EquationFields fields, WorkingValues* trace = nullptr);
+
+}  // namespace solveur

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "decimal_mark_scope.h"
+#include "errors.h"
+#include "number_text.h"
+#include "x87.h"
+
+using solveur::EConvertError;
+using solveur::EOverflow;
+using solveur::ParseCoefficient;
+
+namespace {
+
+struct Accepted {
+  std::string text;
+  double value;
+};
+
+class ParseWithComma : public testing::Test {
+  DecimalMarkScope mark_{","};
+};
+
+void ExpectSameBits(double expected, double actual, const std::string& text) {
+  EXPECT_EQ(std::signbit(expected), std::signbit(actual)) << text;
+  EXPECT_EQ(expected, actual) << text << ": got " << std::hexfloat << actual << ", want " << expected;
+}
+
+TEST_F(ParseWithComma, AcceptsTheGrammar) {
+  const Accepted cases[] = {
+      {"1,5", 1.5},       {"   1,5   ", 1.5}, {"+1,5", 1.5},   {"-1,5", -1.5},
+      {"007", 7},         {",5", 0.5},        {"5,", 5},       {",", 0},
+      {"-,", -0.0},       {"1e3", 1000},      {"1E3", 1000},   {"1e+3", 1000},
+      {"1e0003", 1000},   {"1e00000000003", 1000},             {"1e-3", 0.001},
+      {"1,5e2", 150},     {"1e", 1},          {"1e+", 1},      {"1e-", 1},
+      {",e5", 0},         {"1e308", 1e308},   {"1e-400", 0},   {"-1e-400", -0.0},
+      {"1e-500", 0},      {"1e-4999", 0},     {"0,5", 0.5},    {"0,1", 0.1},
+      {"123,456", 123.456},
+      // The double rounding (first to extended, then to double) lands one
+      // unit above the nearest double here.
+      {"0,002877", 0x1.791819d2391d6p-9}, {"0,9999556", 0x1.fffa2e2ee7742p-1},
+      // Exact powers of two that the solver's failure cases rely on.
+      {"6,95335580783500432215697724166376270068504993894478697047915e-310", 0x1p-1027},
+      {"8,98846567431157953864652595394512366808988489471153286367150e307", 0x1p1023},
+  };
+  for (const auto& [text, value] : cases) ExpectSameBits(value, ParseCoefficient(text), text);
+}
+
+TEST_F(ParseWithComma, ValuesAtTheEdgesOfTheRanges) {
+  const double subnormal = ParseCoefficient("1e-320");
+  EXPECT_EQ(std::fpclassify(subnormal), FP_SUBNORMAL);
+  EXPECT_NEAR(subnormal, 1e-320, 1e-323);
+
+  const double forty = ParseCoefficient("1234567890123456789012345678901234567890");
+  EXPECT_NEAR(forty, 1.2345678901234568e39, 1e24);
+}
+
+TEST_F(ParseWithComma, RejectsWhatIsNotANumberAndQuotesItExactly) {
+  const std::string cases[] = {
+      "",        "   ",     "+",      "-",      "e5",     "1 000",  "- 5",     "1 e5",
+      "\t1",     "1\t",     "0x10",   "INF",    "NAN",    "1,5,5",  "5e5e5",   "1e+-5",
+      "++5",     "1.5",     "1e5000", "1e49999", "1e-5000", "1,2e4932", "1e4999", "1,5 x",
+      "1" + std::string(5000, '0'), std::string("1\0", 2), "١", "1٫5",
+  };
+  for (const auto& text : cases) {
+    try {
+      ParseCoefficient(text);
+      ADD_FAILURE() << "accepted: '" << text << "'";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), "'" + text + "' n'est pas une valeur en virgule flottante correcte");
+    }
+  }
+}
+
+TEST_F(ParseWithComma, ValuesBeyondTheDoubleRangeOverflow) {
+  const std::string cases[] = {"2e308", "1e400", "1e999", "1e4931", "-1e400", "1" + std::string(400, '0')};
+  for (const auto& text : cases) {
+    try {
+      ParseCoefficient(text);
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const EOverflow& e) {
+      EXPECT_EQ(e.Message(), "Débordement en virgule flottante");
+    }
+  }
+}
+
+TEST(ParseDecimalMark, OnlyTheCurrentMarkSeparates) {
+  {
+    DecimalMarkScope mark(".");
+    EXPECT_EQ(ParseCoefficient("1.5"), 1.5);
+    EXPECT_THROW(ParseCoefficient("1,5"), EConvertError);
+  }
+  {
+    DecimalMarkScope mark("٫");  // U+066B, two bytes in UTF-8
+    EXPECT_EQ(ParseCoefficient("1٫5"), 1.5);
+    EXPECT_EQ(ParseCoefficient("-٫25e1"), -2.5);
+    EXPECT_THROW(ParseCoefficient("1.5"), EConvertError);
+    EXPECT_THROW(ParseCoefficient("1,5"), EConvertError);
+    EXPECT_THROW(ParseCoefficient("1\xD9"), EConvertError);  // the mark's first byte alone
+  }
+}
+
+TEST(ParseDecimalMark, ASettingOfOtherThanOneCharacterGivesAPoint) {
+  DecimalMarkScope keep(",");
+  for (const char* setting : {"", ",,", "ab", "\xD9", "\xD9\xAB\xAB"}) {
+    solveur::ReadDecimalMark(setting);
+    EXPECT_EQ(solveur::DecimalMark(), ".") << setting;
+  }
+  solveur::ReadDecimalMark(std::nullopt);
+  EXPECT_EQ(solveur::DecimalMark(), ".");
+  solveur::ReadDecimalMark("٫");
+  EXPECT_EQ(solveur::DecimalMark(), "٫");
+}
+
+TEST_F(ParseWithComma, AMegabyteOfDigitsIsReadToTheEnd) {
+  const std::string zeros(1 << 20, '0');
+  EXPECT_EQ(ParseCoefficient(zeros), 0);
+  EXPECT_EQ(ParseCoefficient("," + zeros + "1e4999"), 0);  // every fraction digit lowers the exponent
+  EXPECT_THROW(ParseCoefficient("1" + zeros), EConvertError);
+  EXPECT_THROW(ParseCoefficient(zeros + "x"), EConvertError);
+}
+
+}  // namespace
