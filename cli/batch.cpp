@@ -1,0 +1,82 @@
+#include "batch.h"
+
+#include <cstdio>
+#include <new>
+#include <system_error>
+
+#include "errors.h"
+#include "line_reader.h"
+#include "output_buffer.h"
+#include "trace_text.h"
+#include "utf8.h"
+
+namespace solveur::cli {
+
+void BatchSession::SolveLine(std::string_view line, std::string& out) {
+  std::string error;
+  values_.count = 0;
+  if (const std::size_t valid = ValidUtf8Prefix(line); valid != line.size()) {
+    error = "error: ligne qui n'est pas de l'UTF-8 valide (octet " + std::to_string(valid + 1) + ")";
+  } else {
+    const std::size_t tab1 = line.find('\t');
+    const std::size_t tab2 = tab1 == line.npos ? line.npos : line.find('\t', tab1 + 1);
+    if (tab2 == line.npos || line.find('\t', tab2 + 1) != line.npos) {
+      std::size_t fields = 1;
+      for (const char ch : line) fields += ch == '\t';
+      error = "error: " + std::to_string(fields) + (fields == 1 ? " champ" : " champs") +
+              " au lieu de 3 (a, b et c séparés par des tabulations)";
+    } else {
+      error = Solve(line.substr(0, tab1), line.substr(tab1 + 1, tab2 - tab1 - 1), line.substr(tab2 + 1));
+    }
+  }
+
+  for (const ResultField& result : results_) {
+    out += result.View();
+    out += '\t';
+  }
+  out += error;
+  if (trace_) {
+    out += '\t';
+    AppendTrace(values_, out);
+  }
+}
+
+std::string BatchSession::Solve(std::string_view a, std::string_view b, std::string_view c) {
+  const StringSlot coeffA{std::string(a)}, coeffB{std::string(b)}, coeffC{std::string(c)};
+  try {
+    SolveEquation({coeffA, coeffB, coeffC, results_[0], results_[1], results_[2], results_[3]},
+                  trace_ ? &values_ : nullptr);
+  } catch (const Exception& e) {
+    std::string column = e.KindName();
+    column += ": ";
+    column += ErrorBoxText(e.Message());
+    return column;
+  } catch (const std::bad_alloc&) {
+    return "error: mémoire insuffisante pour cette ligne";
+  }
+  return {};
+}
+
+int RunBatch(int in, int out, bool trace) {
+  OutputBuffer output(out, !IsRegularFile(out));
+  try {
+    LineReader input(in);
+    BatchSession session(trace);
+    std::string_view line;
+    while (input.Next(line)) {
+      session.SolveLine(line, output.Line());
+      output.EndLine();
+    }
+    output.Flush();
+  } catch (const std::system_error& e) {
+    try {
+      output.Flush();
+    } catch (const std::system_error&) {
+    }
+    std::fprintf(stderr, "solveur-cli : %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace solveur::cli

@@ -1,0 +1,70 @@
+#include "command_line.h"
+
+#include "utf8.h"
+
+namespace solveur::cli {
+
+std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> args) {
+  Options options;
+  std::size_t i = 0;
+  for (; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--") {
+      ++i;
+      break;
+    }
+    if (!arg.starts_with("--")) break;
+    if (arg == "--help") {
+      options.help = true;
+    } else if (arg == "--trace") {
+      options.trace = true;
+    } else if (arg == "--decimal-mark") {
+      if (++i == args.size()) return UsageError{"--decimal-mark attend un caractère"};
+      const std::string_view mark = args[i];
+      if (!IsValidUtf8(mark)) return UsageError{"la valeur de --decimal-mark n'est pas un texte UTF-8 valide"};
+      if (!IsOneCharacter(mark))
+        return UsageError{"--decimal-mark attend un seul caractère, pas « " + std::string(mark) + " »"};
+      options.decimalMark = mark;
+    } else {
+      return UsageError{"option inconnue : " + std::string(arg)};
+    }
+  }
+  if (options.help) return options;
+
+  for (; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (!IsValidUtf8(arg))
+      return UsageError{"le coefficient n° " + std::to_string(options.coefficients.size() + 1) +
+                        " n'est pas un texte UTF-8 valide"};
+    options.coefficients.emplace_back(arg);
+  }
+  if (!options.coefficients.empty() && options.coefficients.size() != 3)
+    return UsageError{"il faut trois coefficients A B C, ou aucun pour lire l'entrée standard ; reçu " +
+                      std::to_string(options.coefficients.size())};
+  return options;
+}
+
+std::string_view UsageText() {
+  return "Usage : solveur-cli [--decimal-mark C] [--trace] [A B C]\n"
+         "\n"
+         "Résout a·x² + b·x + c = 0 avec les règles et les textes exacts de la fenêtre Solveur.\n"
+         "\n"
+         "Avec A B C : résout une fois et affiche le discriminant, le verdict et les deux\n"
+         "racines ; en cas d'échec, affiche ce qui a été écrit et le message d'erreur\n"
+         "sur la sortie d'erreur (code de sortie 1).\n"
+         "\n"
+         "Sans A B C : lit sur l'entrée standard une équation par ligne, les textes de\n"
+         "a, b et c séparés par des tabulations, et écrit pour chacune une ligne de\n"
+         "colonnes séparées par des tabulations : Afficheur1 à Afficheur4 (qui gardent\n"
+         "leur texte d'une ligne à l'autre, comme dans la fenêtre), puis l'erreur (vide\n"
+         "si la résolution a abouti) et, avec --trace, les valeurs de travail.\n"
+         "\n"
+         "Options, reconnues seulement avant le premier coefficient :\n"
+         "  --decimal-mark C  le séparateur décimal, un seul caractère\n"
+         "                    (par défaut celui des réglages régionaux)\n"
+         "  --trace           ajoute les valeurs de travail stockées, au format %a de C\n"
+         "  --help            affiche cette aide\n"
+         "  --                fin des options\n";
+}
+
+}  // namespace solveur::cli

@@ -1,0 +1,33 @@
+// The tool's command line: solveur-cli [--decimal-mark C] [--trace] [A B C]
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace solveur::cli {
+
+struct Options {
+  std::optional<std::string> decimalMark;  // one character; none: the locale's
+  bool trace = false;
+  bool help = false;
+  std::vector<std::string> coefficients;  // a, b, c in single mode; empty in batch mode
+};
+
+// What is wrong with the command line, in French, without the program's name.
+struct UsageError {
+  std::string message;
+};
+
+// `args` excludes the program's name. Options are recognised only before the
+// first coefficient, so that `1 -3 2` reads as three coefficients; `--` ends
+// them explicitly.
+std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> args);
+
+// The text --help prints.
+std::string_view UsageText();
+
+}  // namespace solveur::cli

@@ -1,0 +1,51 @@
+#include "output_buffer.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace solveur::cli {
+namespace {
+
+constexpr std::size_t kBlock = std::size_t{1} << 16;
+
+}  // namespace
+
+OutputBuffer::OutputBuffer(int fd, bool flushEachLine) : fd_(fd), flushEachLine_(flushEachLine) {
+  buffer_.reserve(2 * kBlock);
+}
+
+OutputBuffer::~OutputBuffer() {
+  try {
+    Flush();
+  } catch (const std::system_error&) {
+  }
+}
+
+void OutputBuffer::EndLine() {
+  buffer_ += '\n';
+  if (flushEachLine_ || buffer_.size() >= kBlock) Flush();
+}
+
+void OutputBuffer::Flush() {
+  std::size_t done = 0;
+  while (done < buffer_.size()) {
+    const ssize_t wrote = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    if (wrote >= 0) {
+      done += static_cast<std::size_t>(wrote);
+    } else if (errno != EINTR) {
+      buffer_.erase(0, done);
+      throw std::system_error(errno, std::generic_category(), "écriture sur la sortie standard");
+    }
+  }
+  buffer_.clear();
+}
+
+bool IsRegularFile(int fd) {
+  struct stat info;
+  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace solveur::cli

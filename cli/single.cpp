@@ -1,0 +1,44 @@
+#include "single.h"
+
+#include <array>
+#include <string_view>
+
+#include "errors.h"
+#include "solve_equation.h"
+#include "trace_text.h"
+
+namespace solveur::cli {
+namespace {
+
+// The window's labels of Afficheur1 to Afficheur4; the verdict has none.
+constexpr std::array<std::string_view, 4> kLabels = {"Delta   = ", "", "Racine 1 : ", "Racine 2 : "};
+
+}  // namespace
+
+int RunSingle(const std::string& a, const std::string& b, const std::string& c, bool trace,
+              std::ostream& out, std::ostream& err) {
+  const StringSlot coeffA{a}, coeffB{b}, coeffC{c};
+  // Every field starts empty, so the non-empty ones are those this solve wrote.
+  std::array<StringSlot, 4> results;
+  WorkingValues values;
+  std::string failure;
+  try {
+    SolveEquation({coeffA, coeffB, coeffC, results[0], results[1], results[2], results[3]}, &values);
+  } catch (const Exception& e) {
+    failure = ErrorBoxText(e.Message());
+  }
+
+  for (std::size_t i = 0; i < results.size(); ++i)
+    if (const std::string text = results[i].Text(); !text.empty()) out << kLabels[i] << text << '\n';
+  if (trace) {
+    std::string line;
+    AppendTrace(values, line);
+    out << line << '\n';
+  }
+  if (failure.empty()) return 0;
+  out.flush();
+  err << failure << '\n';
+  return 1;
+}
+
+}  // namespace solveur::cli

@@ -1,0 +1,19 @@
+// UTF-8 checks for the texts the tool takes from outside.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace solveur::cli {
+
+// Length of the longest prefix of `text` that is well-formed UTF-8 (no
+// overlong forms, no surrogates, nothing above U+10FFFF). Equals text.size()
+// when the whole text is valid.
+std::size_t ValidUtf8Prefix(std::string_view text);
+
+inline bool IsValidUtf8(std::string_view text) { return ValidUtf8Prefix(text) == text.size(); }
+
+// True when `text` is exactly one well-formed UTF-8 character.
+bool IsOneCharacter(std::string_view text);
+
+}  // namespace solveur::cli
