@@ -1,12 +1,12 @@
 #include "decimal_mark.h"
 
-namespace solveur {
-namespace {
+#include <algorithm>
 
-std::string& Mark() {
-  static std::string mark = ".";
-  return mark;
-}
+namespace solveur {
+
+constinit detail::DecimalMarkBytes detail::gDecimalMark = {{'.'}, 1};
+
+namespace {
 
 // Length of the UTF-8 sequence that `lead` starts, 0 when it starts none.
 std::size_t SequenceLength(unsigned char lead) {
@@ -21,17 +21,16 @@ bool IsOneCharacter(std::string_view text) {
   if (text.empty()) return false;
   const std::size_t length = SequenceLength(static_cast<unsigned char>(text[0]));
   if (length == 0 || length != text.size()) return false;
-  for (std::size_t i = 1; i < length; ++i)
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return false;
-  return true;
+  return std::all_of(text.begin() + 1, text.end(),
+                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; });
 }
 
 }  // namespace
 
-const std::string& DecimalMark() { return Mark(); }
-
 void ReadDecimalMark(std::optional<std::string_view> setting) {
-  Mark() = setting && IsOneCharacter(*setting) ? std::string(*setting) : std::string(".");
+  const std::string_view mark = setting && IsOneCharacter(*setting) ? *setting : ".";
+  std::copy(mark.begin(), mark.end(), detail::gDecimalMark.bytes);
+  detail::gDecimalMark.size = static_cast<unsigned char>(mark.size());
 }
 
 }  // namespace solveur

@@ -1,7 +1,10 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 
@@ -19,17 +22,21 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr int kExponentCutOff = 500;
 
 // Digits accumulate as acc × 10 + d in extended. While acc stays below 2^64
-// every such step is exact, so a 64-bit integer gives the same bits faster.
-constexpr std::uint64_t kExactAccumulationLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+// every such step is exact, so a 64-bit integer gives the same bits faster
+// (a signed one: the unit loads those directly).
+constexpr std::int64_t kExactAccumulationLimit = (std::numeric_limits<std::int64_t>::max() - 9) / 10;
 
 class DigitAccumulator {
  public:
   void Add(int digit) {
     if (exact_ && whole_ <= kExactAccumulationLimit) {
-      whole_ = whole_ * 10 + static_cast<std::uint64_t>(digit);
+      whole_ = whole_ * 10 + digit;
       return;
     }
     if (exact_) {
+      // From here on roundings happen and the value may leave the extended
+      // range, which only the flags will tell.
+      x87::ClearFlags();
       value_ = static_cast<Extended>(whole_);
       exact_ = false;
     }
@@ -37,10 +44,12 @@ class DigitAccumulator {
     value_ = value_ + digit;
   }
   Extended Value() const { return exact_ ? static_cast<Extended>(whole_) : value_; }
+  // True while every digit so far was taken without a rounding.
+  bool Exact() const { return exact_; }
 
  private:
   bool exact_ = true;
-  std::uint64_t whole_ = 0;
+  std::int64_t whole_ = 0;
   Extended value_ = 0;
 };
 
@@ -53,7 +62,7 @@ struct Scanned {
   int exponent = 0;
 };
 
-bool Scan(std::string_view text, const std::string& mark, Scanned& out) {
+bool Scan(std::string_view text, std::string_view mark, Scanned& out) {
   std::size_t i = 0;
   const std::size_t end = text.size();
   auto skipBlanks = [&] {
@@ -65,7 +74,7 @@ bool Scan(std::string_view text, const std::string& mark, Scanned& out) {
 
   bool consumed = false;
   for (; i < end && IsDigit(text[i]); ++i, consumed = true) out.digits.Add(text[i] - '0');
-  if (text.substr(i).starts_with(mark)) {
+  if (i < end && text[i] == mark[0] && text.substr(i).starts_with(mark)) {
     i += mark.size();
     consumed = true;
     for (; i < end && IsDigit(text[i]); ++i) {
@@ -93,17 +102,23 @@ constexpr double kThousandth = 0x1.0624dd2f1a9fcp-10;
 
 double ParseCoefficient(std::string_view text) {
   Scanned scanned;
-  // The value is worked out with every fault silent: only the flags tell
-  // whether it left the extended range, and they must not outlive the parse.
-  x87::ClearFlags();
   if (!Scan(text, DecimalMark(), scanned)) throw NotAFloatingPointValue(text);
-
   const std::int64_t power =
       (scanned.exponentNegative ? -scanned.exponent : scanned.exponent) - scanned.fractionDigits;
+
+  // The usual text: digits taken exactly and a single scaling step, which can
+  // neither leave the extended range nor overflow the double.
+  if (scanned.digits.Exact() && power > -32 && power < 32) {
+    const Extended value = ScaleByPowerOfTen(scanned.digits.Value(), static_cast<int>(power));
+    return static_cast<double>(scanned.negative ? -value : value);
+  }
+
+  // Otherwise the value is worked out with every fault silent: only the flags
+  // tell whether it left the extended range, and they must not outlive the parse.
+  if (scanned.digits.Exact()) x87::ClearFlags();
   Extended value = ScaleByPowerOfTen(scanned.digits.Value(),
                                      static_cast<int>(std::max<std::int64_t>(power, -5120)));
   if (scanned.negative) value = -value;
-
   const bool outOfRange = x87::FaultsAfter(value) != 0;
   x87::ClearFlags();
   if (outOfRange) throw NotAFloatingPointValue(text);
@@ -113,63 +128,106 @@ double ParseCoefficient(std::string_view text) {
 double RoundToThousandths(double x) {
   const Extended quotient = static_cast<Extended>(x) / kThousandth;
   const std::int64_t thousandths = x87::RoundToInt64(quotient);
-  return x87::StoreDouble(static_cast<Extended>(thousandths) * kThousandth);
+  // |thousandths| × 0.001 stays far inside the double range: no check needed.
+  return static_cast<double>(static_cast<Extended>(thousandths) * kThousandth);
 }
 
-std::string FormatResult(Extended v) {
-  if (v == 0) return "0";
-  const bool negative = v < 0;
-  const Extended magnitude = negative ? -v : v;
+namespace {
 
+// Writes the `count` decimal digits of n, most significant first, two at a
+// time (half the chain of dependent divisions of one at a time).
+void WriteDigits(std::uint64_t n, int count, char* out) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  int i = count;
+  for (; i >= 2; i -= 2, n /= 100) std::memcpy(out + i - 2, kPairs + 2 * (n % 100), 2);
+  if (i == 1) out[0] = static_cast<char>('0' + n);
+}
+
+// The text of a non-zero value from its magnitude and binary exponent.
+std::string FormatMagnitude(Extended magnitude, int binaryExponent, bool negative) {
   // k is the decimal exponent of the magnitude (0.ddd… × 10^k) or one less.
-  int k = ((x87::BinaryExponent(magnitude) * 19728) >> 16) + 1;
+  int k = ((binaryExponent * 19728) >> 16) + 1;
   std::int64_t y = x87::RoundToInt64(ScaleByPowerOfTen(magnitude, 18 - k));
   if (y >= 1'000'000'000'000'000'000) {
     y = x87::RoundToInt64(static_cast<Extended>(y) / 10);
     ++k;
   }
 
-  // Eighteen digits, then fifteen by the sixteenth alone.
-  char digits[18];
-  for (int i = 17; i >= 0; --i, y /= 10) digits[i] = static_cast<char>('0' + y % 10);
-  std::string_view kept(digits, 15);
-  if (digits[15] >= '5') {
-    int i = 14;
-    for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
-    if (i >= 0) {
-      ++digits[i];
-    } else {
-      digits[0] = '1';
-      kept = kept.substr(0, 1);
-      ++k;
-    }
+  // Eighteen digits, then fifteen by the sixteenth alone; a carry out of the
+  // fifteenth leaves "1" and raises the exponent.
+  auto significand = static_cast<std::uint64_t>(y) / 1000;
+  if ((static_cast<std::uint64_t>(y) / 100) % 10 >= 5 && ++significand == 1'000'000'000'000'000) {
+    significand = 100'000'000'000'000;
+    ++k;
   }
-  kept = kept.substr(0, kept.find_last_not_of('0') + 1);
+  // Trailing zeros go by halving steps rather than a loop of varying length,
+  // which would mispredict.
+  int count = 15;
+  const auto dropZeros = [&](std::uint64_t power, int zeros) {
+    const bool all = significand % power == 0;
+    significand = all ? significand / power : significand;
+    count -= all ? zeros : 0;
+  };
+  dropZeros(100'000'000, 8);
+  dropZeros(10'000, 4);
+  dropZeros(100, 2);
+  dropZeros(10, 1);
+  char digits[15];
+  WriteDigits(significand, count, digits);
+  const std::string_view kept(digits, static_cast<std::size_t>(count));
 
-  const std::string& mark = DecimalMark();
-  const int count = static_cast<int>(kept.size());
-  std::string text;
-  text.reserve(32);
-  if (negative) text += '-';
+  // Longest text: sign, "0", mark, three zeros, fifteen digits; or a
+  // scientific one with a five-digit exponent.
+  char text[40];
+  char* out = text;
+  const auto put = [&out](std::string_view part) {
+    for (char c : part) *out++ = c;  // a few bytes: cheaper than a call to memmove
+  };
+  const std::string_view mark = DecimalMark();
+  if (negative) *out++ = '-';
   if (k >= 1 && k <= 15) {
-    text.append(kept.substr(0, std::min(k, count)));
-    text.append(static_cast<std::size_t>(std::max(k - count, 0)), '0');
-    if (count > k) (text += mark).append(kept.substr(static_cast<std::size_t>(k)));
+    put(kept.substr(0, static_cast<std::size_t>(std::min(k, count))));
+    out = std::fill_n(out, std::max(k - count, 0), '0');
+    if (count > k) {
+      put(mark);
+      put(kept.substr(static_cast<std::size_t>(k)));
+    }
   } else if (k <= 0 && k >= -3) {
-    (text += '0') += mark;
-    text.append(static_cast<std::size_t>(-k), '0');
-    text.append(kept);
+    *out++ = '0';
+    put(mark);
+    out = std::fill_n(out, -k, '0');
+    put(kept);
   } else {
-    text += kept[0];
-    if (count > 1) (text += mark).append(kept.substr(1));
-    text += 'E';
-    char exponent[8];
-    const auto written = std::to_chars(exponent, exponent + sizeof exponent, k - 1);
-    text.append(exponent, written.ptr);
+    *out++ = kept[0];
+    if (count > 1) {
+      put(mark);
+      put(kept.substr(1));
+    }
+    *out++ = 'E';
+    out = std::to_chars(out, text + sizeof text, k - 1).ptr;
   }
-  return text;
+  return std::string(text, out);
 }
 
-std::string Show(double x) { return FormatResult(RoundToThousandths(x)); }
+}  // namespace
+
+std::string FormatResult(Extended v) {
+  if (v == 0) return "0";
+  const bool negative = v < 0;
+  const Extended magnitude = negative ? -v : v;
+  return FormatMagnitude(magnitude, x87::BinaryExponent(magnitude), negative);
+}
+
+std::string Show(double x) {
+  // The same as FormatResult of the widened value; the exponent is read from
+  // the double's bits (a non-zero result is at least 0.001, so normal).
+  const double rounded = RoundToThousandths(x);
+  if (rounded == 0) return "0";
+  const int exponent = static_cast<int>((std::bit_cast<std::uint64_t>(rounded) >> 52) & 0x7FF) - 1023;
+  return FormatMagnitude(std::fabs(static_cast<Extended>(rounded)), exponent, rounded < 0);
+}
 
 }  // namespace solveur

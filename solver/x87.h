@@ -62,7 +62,7 @@ inline void ClearFlags() { asm volatile("fnclex" ::: "memory"); }
 // so no operation that leads to it can be moved past the test.
 inline std::uint16_t FaultsAfter(const Extended& value) {
   std::uint16_t status;
-  asm volatile("fnstsw %0" : "=a"(status) : "m"(value));
+  asm volatile("fnstsw %0" : "=a"(status) : "t"(value));
   return status & kReportedFaults;
 }
 
@@ -74,7 +74,7 @@ inline std::uint16_t FaultsAfter(const Extended& value) {
 inline double StoreDouble(Extended x) {
   double stored;
   std::uint16_t status;
-  asm volatile("fldt %2\n\tfstpl %0\n\tfnstsw %1" : "=m"(stored), "=a"(status) : "m"(x));
+  asm volatile("fstl %0\n\tfnstsw %1" : "=m"(stored), "=a"(status) : "t"(x));
   if (status & kReportedFaults) [[unlikely]]
     RaiseFault(status);
   return stored;
@@ -85,7 +85,7 @@ inline double StoreDouble(Extended x) {
 inline std::int64_t RoundToInt64(Extended x) {
   std::int64_t whole;
   std::uint16_t status;
-  asm volatile("fldt %2\n\tfistpll %0\n\tfnstsw %1" : "=m"(whole), "=a"(status) : "m"(x));
+  asm volatile("fld %%st(0)\n\tfistpll %0\n\tfnstsw %1" : "=m"(whole), "=a"(status) : "t"(x));
   if (status & kReportedFaults) [[unlikely]]
     RaiseFault(status);
   return whole;
@@ -94,7 +94,7 @@ inline std::int64_t RoundToInt64(Extended x) {
 // Square root rounded to extended.
 inline Extended Sqrt(Extended x) {
   Extended root;
-  asm("fldt %1\n\tfsqrt\n\tfstpt %0" : "=m"(root) : "m"(x));
+  asm("fsqrt" : "=t"(root) : "0"(x));
   return root;
 }
 
