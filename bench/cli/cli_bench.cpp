@@ -1,0 +1,148 @@
+// Batch throughput of solveur-cli against the floor program, on the same
+// million typical lines, the two run alternately so that both see the same
+// machine. Prints each run, the medians and the ratio of throughputs.
+//
+//   cli_bench [lines] [rounds]
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Short decimals with the mark ".", every verdict, and about one line in a
+// hundred that fails (bad text, overflow, invalid operation, wrong mark).
+std::string TypicalLines(std::size_t count) {
+  std::mt19937_64 random(20240603);
+  std::uniform_int_distribution<int> percent(0, 99), whole(-99, 99), small(1, 9), offset(-9, 9), places(0, 3);
+  const auto decimal = [&] {
+    const int digits = places(random);
+    std::string text = std::to_string(whole(random));
+    if (digits > 0) {
+      text += '.';
+      for (int i = 0; i < digits; ++i) text += static_cast<char>('0' + small(random) % 10);
+    }
+    return text;
+  };
+  const char* failing[] = {"abc\t1\t1", "1e400\t1\t1", "1,5\t2\t3", "1e-310\t1\t0", "1\t1e8\t0"};
+
+  std::string lines;
+  lines.reserve(count * 20);
+  for (std::size_t i = 0; i < count; ++i) {
+    const int p = percent(random);
+    if (p < 78) {  // a mix of two real roots and complex roots
+      std::string a = decimal();
+      if (std::strtod(a.c_str(), nullptr) == 0) a = "1";
+      lines += a + '\t' + decimal() + '\t' + decimal();
+    } else if (p < 90) {  // k·(x + m)²: a double root
+      const int k = small(random), m = offset(random);
+      lines += std::to_string(k) + '\t' + std::to_string(2 * k * m) + '\t' + std::to_string(k * m * m);
+    } else if (p < 97) {
+      lines += "0\t" + decimal() + '\t' + decimal();
+    } else if (p < 99) {
+      lines += "0\t0\t0";
+    } else {
+      lines += failing[i % std::size(failing)];
+    }
+    lines += '\n';
+  }
+  return lines;
+}
+
+struct Timing {
+  double wall;  // seconds
+  double cpu;   // user + system seconds
+};
+
+Timing Run(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+           const std::string& output) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> storage = {program};
+  storage.insert(storage.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& s : storage) argv.push_back(s.data());
+  argv.push_back(nullptr);
+
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+    std::fprintf(stderr, "cannot start %s\n", program.c_str());
+    std::exit(1);
+  }
+  int status;
+  rusage usage;
+  wait4(pid, &status, 0, &usage);
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+  posix_spawn_file_actions_destroy(&actions);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "%s failed\n", program.c_str());
+    std::exit(1);
+  }
+  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return {wall.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::size_t lineCount = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000;
+  const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
+
+  const auto dir = std::filesystem::temp_directory_path();
+  const std::string input = (dir / "solveur-cli-bench-input.txt").string();
+  const std::string output = (dir / "solveur-cli-bench-output.txt").string();
+  {
+    const std::string lines = TypicalLines(lineCount);
+    std::ofstream(input, std::ios::binary) << lines;
+    std::printf("%zu lines, %.1f MB\n", lineCount, lines.size() / 1e6);
+  }
+
+  const std::string tool = SOLVEUR_CLI_PATH, floor = FLOOR_PATH;
+  const std::vector<std::string> toolArgs = {"--decimal-mark", "."};
+  Run(tool, toolArgs, input, output);  // warm the page cache for both
+  Run(floor, {}, input, output);
+
+  std::vector<double> toolWall, toolCpu, floorWall, floorCpu;
+  for (int round = 0; round < rounds; ++round) {
+    // Alternate which one goes first, so neither always runs on a warmer machine.
+    const bool toolFirst = round % 2 == 0;
+    Timing t, f;
+    if (toolFirst) t = Run(tool, toolArgs, input, output);
+    f = Run(floor, {}, input, output);
+    if (!toolFirst) t = Run(tool, toolArgs, input, output);
+    toolWall.push_back(t.wall), toolCpu.push_back(t.cpu);
+    floorWall.push_back(f.wall), floorCpu.push_back(f.cpu);
+    std::printf("round %d: solveur-cli %.3f s (cpu %.3f s)   floor %.3f s (cpu %.3f s)\n", round + 1, t.wall, t.cpu,
+                f.wall, f.cpu);
+  }
+  std::filesystem::remove(input);
+  std::filesystem::remove(output);
+
+  const double tw = Median(toolWall), fw = Median(floorWall);
+  std::printf("median solveur-cli: %.3f s, %.2f M lines/s (cpu %.3f s)\n", tw, lineCount / tw / 1e6, Median(toolCpu));
+  std::printf("median floor:       %.3f s, %.2f M lines/s (cpu %.3f s)\n", fw, lineCount / fw / 1e6, Median(floorCpu));
+  std::printf("throughput ratio solveur-cli / floor: %.2f (aim: 1.00 or more)\n", fw / tw);
+  return 0;
+}
