@@ -1,0 +1,69 @@
+#include "production_calls.h"
+
+#include <exception>
+
+#include "decimal_mark.h"
+#include "errors.h"
+#include "number_text.h"
+#include "powers_of_ten.h"
+#include "solve_equation.h"
+#include "x87.h"
+
+namespace solveur::reference {
+namespace {
+
+// Runs `call`, recording how it ended in `end`.
+template <class Call>
+void Observe(ProductionEnd& end, Call call) {
+  const std::uint16_t controlWord = x87::ControlWord();
+  try {
+    call();
+  } catch (const Exception& e) {
+    end.kind = e.KindName();
+    end.message = e.Message();
+  } catch (const std::exception& e) {
+    end.kind = std::string("std::exception: ") + e.what();
+  }
+  end.unitClean = (x87::StatusFlags() & x87::kReportedFaults) == 0 && x87::ControlWord() == controlWord;
+}
+
+}  // namespace
+
+bool UseProductionMark(std::string_view mark) {
+  ReadDecimalMark(mark);
+  return DecimalMark() == mark;
+}
+
+ProductionParse ParseInProduction(std::string_view text) {
+  ProductionParse result;
+  Observe(result.end, [&] { result.value = solveur::ParseCoefficient(text); });
+  return result;
+}
+
+ProductionShow ShowInProduction(double x) {
+  ProductionShow result;
+  Observe(result.end, [&] { result.text = solveur::Show(x); });
+  return result;
+}
+
+ProductionSolve SolveInProduction(std::string_view a, std::string_view b, std::string_view c,
+                                  const ResultTexts& before) {
+  const StringSlot coeffA{std::string(a)}, coeffB{std::string(b)}, coeffC{std::string(c)};
+  StringSlot results[4] = {StringSlot(before[0]), StringSlot(before[1]), StringSlot(before[2]),
+                           StringSlot(before[3])};
+  ProductionSolve result;
+  Observe(result.end, [&] {
+    solveur::SolveEquation({coeffA, coeffB, coeffC, results[0], results[1], results[2], results[3]});
+  });
+  for (std::size_t i = 0; i < 4; ++i) result.results[i] = results[i].Text();
+  return result;
+}
+
+long double ScaleInProduction(long double v, int n) {
+  const long double scaled = solveur::ScaleByPowerOfTen(v, n);
+  x87::FaultsAfter(scaled);  // keeps the computation before the clear
+  x87::ClearFlags();
+  return scaled;
+}
+
+}  // namespace solveur::reference
