@@ -1,5 +1,6 @@
 #include "comparisons.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -35,6 +36,18 @@ std::string Fields(const ResultTexts& texts) {
   std::string list;
   for (const std::string& text : texts) list += (list.empty() ? "" : ", ") + Quoted(text);
   return "[" + list + "]";
+}
+
+std::string Trace(const std::vector<StoredValue>& stored) {
+  std::string list;
+  for (const StoredValue& v : stored) list += (list.empty() ? "" : ", ") + v.name + " " + Hex(v.value);
+  return "{" + list + "}";
+}
+
+bool SameBits(const std::vector<StoredValue>& x, const std::vector<StoredValue>& y) {
+  return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const StoredValue& u, const StoredValue& v) {
+    return u.name == v.name && std::bit_cast<std::uint64_t>(u.value) == std::bit_cast<std::uint64_t>(v.value);
+  });
 }
 
 }  // namespace
@@ -74,12 +87,13 @@ std::string CompareSolve(const RandomInputs::Equation& e, std::string_view mark)
   if (!UseProductionMark(mark)) return MarkNotTaken(mark);
   const ProductionSolve production = SolveInProduction(e.a, e.b, e.c, e.before);
   const SolveOutcome reference = SolveEquation(e.a, e.b, e.c, e.before, mark);
-  if (SameEnd(production.end, reference.error, reference.message) && production.results == reference.results)
+  if (SameEnd(production.end, reference.error, reference.message) && production.results == reference.results &&
+      SameBits(production.stored, reference.stored))
     return {};
   return "SolveEquation(a " + Quoted(e.a) + ", b " + Quoted(e.b) + ", c " + Quoted(e.c) + ", fields before " +
          Fields(e.before) + ") with mark " + Quoted(mark) + ": production " + Fields(production.results) + " " +
-         Describe(production.end) + ", reference " + Fields(reference.results) + " " +
-         Describe(reference.error, reference.message);
+         Describe(production.end) + " " + Trace(production.stored) + ", reference " + Fields(reference.results) +
+         " " + Describe(reference.error, reference.message) + " " + Trace(reference.stored);
 }
 
 std::string CompareScale(long double v, int n) {

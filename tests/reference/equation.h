@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "outcome.h"
 
@@ -12,10 +13,19 @@ namespace solveur::reference {
 // Afficheur1 … Afficheur4.
 using ResultTexts = std::array<std::string, 4>;
 
+// A working value as it was stored: "a", "b", "c", "BSquared", "AC", "Delta",
+// "RootDelta", then "X1" and "X2", "Re" and "Im", or "X0".
+struct StoredValue {
+  std::string name;
+  double value;
+  bool operator==(const StoredValue&) const = default;
+};
+
 struct SolveOutcome {
   ResultTexts results;  // as the fields show them when the action has ended
   ErrorKind error;      // the error that stopped it, or kNone
   std::string message;  // that error's message
+  std::vector<StoredValue> stored;  // in the order of the stores; a failed one is left out
 };
 
 // Solves a·x² + b·x + c = 0 from the three coefficient texts, starting from

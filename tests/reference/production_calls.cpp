@@ -52,10 +52,13 @@ ProductionSolve SolveInProduction(std::string_view a, std::string_view b, std::s
   StringSlot results[4] = {StringSlot(before[0]), StringSlot(before[1]), StringSlot(before[2]),
                            StringSlot(before[3])};
   ProductionSolve result;
+  WorkingValues trace;
   Observe(result.end, [&] {
-    solveur::SolveEquation({coeffA, coeffB, coeffC, results[0], results[1], results[2], results[3]});
+    solveur::SolveEquation({coeffA, coeffB, coeffC, results[0], results[1], results[2], results[3]}, &trace);
   });
   for (std::size_t i = 0; i < 4; ++i) result.results[i] = results[i].Text();
+  for (std::size_t i = 0; i < trace.count && i < trace.values.size(); ++i)
+    result.stored.push_back({trace.values[i].name, trace.values[i].value});
   return result;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "equation.h"
 
@@ -29,6 +30,7 @@ struct ProductionShow {
 struct ProductionSolve {
   ProductionEnd end;
   ResultTexts results;
+  std::vector<StoredValue> stored;  // its trace of the working values
 };
 
 // Makes `mark` the production decimal mark; false when it took another one.

@@ -287,20 +287,28 @@ std::string RandomInputs::Scientific(std::string_view mark, int lowExponent, int
          std::to_string(Int(lowExponent, highExponent));
 }
 
+std::string RandomInputs::FullMantissa(std::string_view mark) {
+  return (Chance(0.4) ? "-" : "") + LeadingDigits(1) + std::string(mark) + Digits(Int(16, 19)) + "e" +
+         std::to_string(Int(-4, 4));
+}
+
 RandomInputs::Equation RandomInputs::EquationTexts(std::string_view mark) {
   Equation e;
   const int shape = Int(0, 99);
   if (shape < 20) {
     e = {SmallInteger(), SmallInteger(), SmallInteger(), {}};
-  } else if (shape < 35) {
+  } else if (shape < 30) {
     e = {SmallDecimal(mark), SmallDecimal(mark), SmallDecimal(mark), {}};
   } else if (shape < 45) {
+    // Full 53-bit coefficients, whose products and quotients round twice.
+    e = {FullMantissa(mark), FullMantissa(mark), FullMantissa(mark), {}};
+  } else if (shape < 52) {
     // (p·x + q)²: a zero discriminant, unless a common scale spoils it.
     const int p = Int(1, 30) * (Chance(0.5) ? 1 : -1);
     const int q = Int(-30, 30);
     const std::string scale = Chance(0.3) ? "e-" + std::to_string(Int(1, 12)) : "";
     e = {std::to_string(p * p) + scale, std::to_string(2 * p * q) + scale, std::to_string(q * q) + scale, {}};
-  } else if (shape < 60) {
+  } else if (shape < 62) {
     e = {CoefficientText(mark), CoefficientText(mark), CoefficientText(mark), {}};
   } else if (shape < 70) {
     e = {Scientific(mark, -330, -5), SmallDecimal(mark), Chance(0.5) ? "0" : SmallInteger(), {}};
