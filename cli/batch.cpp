@@ -30,7 +30,7 @@ void BatchSession::SolveLine(std::string_view line, std::string& out) {
     }
   }
 
-  for (const ResultField& result : results_) {
+  for (const StringSlot& result : results_) {
     out += result.View();
     out += '\t';
   }

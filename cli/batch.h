@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "result_field.h"
 #include "solve_equation.h"
 
 namespace solveur::cli {
@@ -25,7 +24,7 @@ class BatchSession {
   std::string Solve(std::string_view a, std::string_view b, std::string_view c);
 
   bool trace_;
-  std::array<ResultField, 4> results_;
+  std::array<StringSlot, 4> results_;
   WorkingValues values_;
 };
 

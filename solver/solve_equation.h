@@ -24,6 +24,8 @@ class StringSlot final : public TextSlot {
   explicit StringSlot(std::string text) : text_(std::move(text)) {}
   std::string Text() const override { return text_; }
   void SetText(std::string_view text) override { text_.assign(text); }
+  // The text without a copy.
+  const std::string& View() const { return text_; }
 
  private:
   std::string text_;
