@@ -12,6 +12,10 @@ namespace solveur::reference {
 namespace {
 
 constexpr std::string_view kArabicMark = "\u066B";
+// The Arabic thousands separator: the same first byte as the mark in UTF-8.
+constexpr std::string_view kArabicThousands = "\u066C";
+// A text is not a C string: nothing ends at a NUL.
+constexpr std::string_view kNul("\0", 1);
 
 // "d<mark>ddd…e<exponent>" for x with `digits` significant digits, nearest.
 std::string ScientificText(mpfr_srcptr x, int digits, std::string_view mark) {
@@ -182,8 +186,8 @@ std::string RandomInputs::DoubleMidpoint(std::string_view mark) {
 }
 
 std::string RandomInputs::Garbage(std::string_view mark) {
-  static constexpr std::array<std::string_view, 22> kPieces = {
-      "0", "1", "5", "9", "+", "-", " ", ",", ".", kArabicMark, "e", "E",
+  static constexpr std::array<std::string_view, 24> kPieces = {
+      "0", "1", "5", "9", "+", "-", " ", ",", ".", kArabicMark, kArabicThousands, kNul, "e", "E",
       "\t", "x", "a", "I", "N", "\u00A0", "\u00E9", "00", "e5", "E-"};
   std::string text;
   const int length = Int(0, 8);
@@ -194,8 +198,8 @@ std::string RandomInputs::Garbage(std::string_view mark) {
 
 std::string RandomInputs::Mutated(std::string_view mark) {
   std::string text = Decorated(Chance(0.5) ? ShortDecimal(mark) : WithExponent(mark));
-  static constexpr std::array<std::string_view, 10> kInserts = {
-      " ", "\t", ",", ".", kArabicMark, "e", "+", "-", "x", "0"};
+  static constexpr std::array<std::string_view, 12> kInserts = {
+      " ", "\t", ",", ".", kArabicMark, kArabicThousands, kNul, "e", "+", "-", "x", "0"};
   std::size_t at = 0;
   do at = static_cast<std::size_t>(Int(0, static_cast<int>(text.size())));
   while (!AtCharacterStart(text, at));
@@ -287,39 +291,40 @@ std::string RandomInputs::Scientific(std::string_view mark, int lowExponent, int
          std::to_string(Int(lowExponent, highExponent));
 }
 
-std::string RandomInputs::FullMantissa(std::string_view mark) {
+std::string RandomInputs::FullMantissa(std::string_view mark, int lowExponent, int highExponent) {
   return (Chance(0.4) ? "-" : "") + LeadingDigits(1) + std::string(mark) + Digits(Int(16, 19)) + "e" +
-         std::to_string(Int(-4, 4));
+         std::to_string(Int(lowExponent, highExponent));
 }
 
 RandomInputs::Equation RandomInputs::EquationTexts(std::string_view mark) {
   Equation e;
   const int shape = Int(0, 99);
-  if (shape < 20) {
+  if (shape < 12) {
     e = {SmallInteger(), SmallInteger(), SmallInteger(), {}};
-  } else if (shape < 30) {
+  } else if (shape < 18) {
     e = {SmallDecimal(mark), SmallDecimal(mark), SmallDecimal(mark), {}};
-  } else if (shape < 45) {
-    // Full 53-bit coefficients, whose products and quotients round twice.
-    e = {FullMantissa(mark), FullMantissa(mark), FullMantissa(mark), {}};
-  } else if (shape < 52) {
+  } else if (shape < 48) {
+    // Full 53-bit coefficients, whose products and quotients round twice; b² and
+    // 4ac far apart in magnitude, so that their difference rounds too.
+    e = {FullMantissa(mark, -4, 4), FullMantissa(mark, -4, 4), FullMantissa(mark, -12, 12), {}};
+  } else if (shape < 55) {
     // (p·x + q)²: a zero discriminant, unless a common scale spoils it.
     const int p = Int(1, 30) * (Chance(0.5) ? 1 : -1);
     const int q = Int(-30, 30);
     const std::string scale = Chance(0.3) ? "e-" + std::to_string(Int(1, 12)) : "";
     e = {std::to_string(p * p) + scale, std::to_string(2 * p * q) + scale, std::to_string(q * q) + scale, {}};
-  } else if (shape < 62) {
+  } else if (shape < 63) {
     e = {CoefficientText(mark), CoefficientText(mark), CoefficientText(mark), {}};
-  } else if (shape < 70) {
+  } else if (shape < 71) {
     e = {Scientific(mark, -330, -5), SmallDecimal(mark), Chance(0.5) ? "0" : SmallInteger(), {}};
-  } else if (shape < 80) {
+  } else if (shape < 79) {
     e = {SmallInteger(), Scientific(mark, 5, 160), Scientific(mark, -10, 320), {}};
-  } else if (shape < 90) {
+  } else if (shape < 87) {
     e = {Scientific(mark, -20, 20), Scientific(mark, -20, 20), Scientific(mark, -20, 20), {}};
-  } else if (shape < 92) {
+  } else if (shape < 90) {
     // a = 0, so nothing is solved; b and c decide between the two messages.
     e = {Zero(mark), Chance(0.5) ? Zero(mark) : SmallInteger(), Chance(0.5) ? Zero(mark) : SmallInteger(), {}};
-  } else if (shape < 95) {
+  } else if (shape < 93) {
     e = {SmallInteger(), SmallInteger(), SmallInteger(), {}};
     (Chance(0.33) ? e.a : Chance(0.5) ? e.b : e.c) = Garbage(mark);
   } else {

@@ -63,7 +63,7 @@ class RandomInputs {
   std::string SmallInteger();
   std::string SmallDecimal(std::string_view mark);
   std::string Scientific(std::string_view mark, int lowExponent, int highExponent);
-  std::string FullMantissa(std::string_view mark);
+  std::string FullMantissa(std::string_view mark, int lowExponent, int highExponent);
 
   double Nudged(double x, int maxUlps);
 
