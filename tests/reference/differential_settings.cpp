@@ -22,7 +22,7 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
 
 }  // namespace
 
-std::size_t DifferentialCases() { return FromEnvironment("SOLVEUR_DIFFERENTIAL_CASES", 100000); }
+std::size_t DifferentialCases() { return FromEnvironment("SOLVEUR_DIFFERENTIAL_CASES", 300000); }
 
 std::uint64_t DifferentialSeed() { return FromEnvironment("SOLVEUR_DIFFERENTIAL_SEED", 20240229); }
 

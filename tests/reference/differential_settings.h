@@ -6,7 +6,7 @@
 
 namespace solveur::reference {
 
-// Random cases per differential test: SOLVEUR_DIFFERENTIAL_CASES, else 100000.
+// Random cases per differential test: SOLVEUR_DIFFERENTIAL_CASES, else 300000.
 // Throws std::invalid_argument when the variable is not a whole number.
 std::size_t DifferentialCases();
 
