@@ -1,0 +1,34 @@
+// The window program: start-up, the message loop, shut-down.
+#include <exception>
+#include <optional>
+
+#include "Unit1.h"
+#include "application.h"
+#include "first_paint_probe.h"
+#include "report_fatal_error.h"
+#include "system_decimal_mark.h"
+#include "x87.h"
+
+int main(int argc, char* argv[]) {
+  // The arithmetic's environment comes before anything that could compute.
+  solveur::x87::LoadStartupEnvironment();
+  solveur::ReportQtFatalMessages();
+  // Outside the try, so that a box can still be shown for an error that
+  // escapes the window's creation or destruction.
+  std::optional<solveur::Application> application;
+  try {
+    solveur::ReadSystemDecimalMark();
+    application.emplace(argc, argv);
+    int exitCode = 0;
+    {
+      solveur::TForm1 Form1;
+      solveur::WatchFirstPaint(Form1);
+      Form1.show();
+      exitCode = application->exec();
+    }
+    application.reset();
+    return exitCode;
+  } catch (...) {
+    return solveur::ReportFatalError(std::current_exception());
+  }
+}

@@ -1,0 +1,57 @@
+// Closes the modal message boxes that a test makes the program show, and
+// notes what each one showed.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+struct SeenBox {
+  QString text;
+  QString caption;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  Qt::TextFormat textFormat = Qt::AutoText;
+  Qt::WindowModality modality = Qt::NonModal;
+  QList<QAbstractButton*>::size_type buttonCount = 0;
+  bool hasOkButton = false;
+};
+
+class MessageBoxWatcher {
+ public:
+  // `whileUp` runs once per box, before the box is closed with its OK button.
+  explicit MessageBoxWatcher(std::function<void(QMessageBox&)> whileUp = {})
+      : whileUp_(std::move(whileUp)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+    timer_.start(10);
+  }
+
+  const std::vector<SeenBox>& Seen() const { return seen_; }
+
+ private:
+  void Look() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || box == last_) return;
+    last_ = box;
+    SeenBox seen;
+    seen.text = box->text();
+    seen.caption = box->windowTitle();
+    seen.icon = box->icon();
+    seen.textFormat = box->textFormat();
+    seen.modality = box->windowModality();
+    seen.buttonCount = box->buttons().size();
+    seen.hasOkButton = box->button(QMessageBox::Ok) != nullptr;
+    seen_.push_back(seen);
+    if (whileUp_) whileUp_(*box);
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+  }
+
+  std::function<void(QMessageBox&)> whileUp_;
+  std::vector<SeenBox> seen_;
+  QTimer timer_;
+  QPointer<QMessageBox> last_;  // a later box may take a closed one's address
+};

@@ -1,0 +1,16 @@
+// The tests run inside our own application object, as the program does, so
+// that errors take the program's path to their boxes.
+#pragma once
+
+#include <QTest>
+
+#include "application.h"
+#include "x87.h"
+
+#define SOLVEUR_UI_TEST_MAIN(TestClass)               \
+  int main(int argc, char** argv) {                   \
+    solveur::x87::LoadStartupEnvironment();           \
+    solveur::Application application(argc, argv);    \
+    TestClass test;                                   \
+    return QTest::qExec(&test, argc, argv);           \
+  }

@@ -1,0 +1,52 @@
+// The application object: Qt's, with the catch-all around every event.
+#pragma once
+
+#include <QApplication>
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace solveur {
+
+class Application final : public QApplication {
+  Q_OBJECT
+
+ public:
+  // Fixes ApplicationTitle(), the icon and the fonts that the form names.
+  Application(int& argc, char** argv);
+
+  // Every event, including those that the message loop dispatches, is handled
+  // in here; an error that escaped its handling is reported once that
+  // handling is over, with ReportError, and the program goes on.
+  bool notify(QObject* receiver, QEvent* event) override;
+
+  // Runs one of our handlers where Qt calls it (a slot, an event override).
+  // An error must not unwind through Qt's own frames, so it stops here and is
+  // reported when the event being handled is over, or at once outside any.
+  template <class Handler>
+  static void RunHandler(Handler&& handler) noexcept {
+    try {
+      std::forward<Handler>(handler)();
+    } catch (...) {
+      KeepEscapedError(std::current_exception());
+    }
+  }
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  struct KeptError {
+    std::exception_ptr error;
+    int depth;  // of the event whose handling it escaped
+  };
+
+  static void KeepEscapedError(std::exception_ptr error) noexcept;
+  static void Report(std::exception_ptr error) noexcept;
+  void ReportErrorsOfThisDepth() noexcept;
+
+  std::vector<KeptError> kept_;
+  int depth_ = 0;  // events being handled, one inside the other
+};
+
+}  // namespace solveur

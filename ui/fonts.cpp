@@ -1,0 +1,11 @@
+#include "fonts.h"
+
+#include <QFont>
+
+namespace solveur {
+
+void SubstituteDesignedFonts() {
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+}  // namespace solveur
