@@ -25,8 +25,9 @@ class FirstPaintProbe final : public QObject {
  private:
   void Report() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("first-paint %lld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::printf(
+        "first-paint %lld\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     std::fflush(stdout);
     window_.close();
   }

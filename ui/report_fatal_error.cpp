@@ -21,7 +21,8 @@ struct CodePlace {
 // The module holding `address` and the address's offset from its start.
 CodePlace PlaceOf(const void* address) {
   Dl_info info{};
-  if (dladdr(address, &info) == 0) return {QStringLiteral("?"), reinterpret_cast<quintptr>(address)};
+  if (dladdr(address, &info) == 0)
+    return {QStringLiteral("?"), reinterpret_cast<quintptr>(address)};
   QString path = info.dli_fname ? QString::fromLocal8Bit(info.dli_fname) : QString();
   if (path.isEmpty()) path = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
   return {QFileInfo(path).fileName(),

@@ -1,5 +1,6 @@
 // The title of every error box, from the executable's file name.
 #include "application_title.h"
+
 #include "ui_test_main.h"
 
 class ApplicationTitleTest : public QObject {
@@ -9,14 +10,22 @@ class ApplicationTitleTest : public QObject {
   void fromTheFileName_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("upper case with extension") << "/opt/solveur/SOLVEUR.EXE" << "Solveur";
-    QTest::newRow("cut at the first dot") << "/home/marie/MonProg.Final.exe" << "Monprog";
-    QTest::newRow("no dot") << "/usr/local/bin/eq2" << "eq2";
-    QTest::newRow("first letter kept as it is") << "/bin/sOLVEUR" << "solveur";
-    QTest::newRow("letters outside ASCII") << QString::fromUtf8("/x/ÉQUATION.bin") << QString::fromUtf8("Équation");
-    QTest::newRow("dot in a folder name") << "/opt/v2.1/SOLVEUR" << "Solveur";
-    QTest::newRow("nothing before the dot") << "/home/marie/.cache" << "";
-    QTest::newRow("path cut at 255 characters") << "/" + QString(300, u'A') << "A" + QString(253, u'a');
+    QTest::newRow("upper case with extension") << "/opt/solveur/SOLVEUR.EXE"
+                                               << "Solveur";
+    QTest::newRow("cut at the first dot") << "/home/marie/MonProg.Final.exe"
+                                          << "Monprog";
+    QTest::newRow("no dot") << "/usr/local/bin/eq2"
+                            << "eq2";
+    QTest::newRow("first letter kept as it is") << "/bin/sOLVEUR"
+                                                << "solveur";
+    QTest::newRow("letters outside ASCII")
+        << QString::fromUtf8("/x/ÉQUATION.bin") << QString::fromUtf8("Équation");
+    QTest::newRow("dot in a folder name") << "/opt/v2.1/SOLVEUR"
+                                          << "Solveur";
+    QTest::newRow("nothing before the dot") << "/home/marie/.cache"
+                                            << "";
+    QTest::newRow("path cut at 255 characters")
+        << "/" + QString(300, u'A') << "A" + QString(253, u'a');
   }
 
   void fromTheFileName() {
@@ -26,7 +35,9 @@ class ApplicationTitleTest : public QObject {
   }
 
   // Fixed when the application object was made, from this very executable.
-  void ofThisProcess() { QCOMPARE(solveur::ApplicationTitle(), QStringLiteral("ui_application_title_test")); }
+  void ofThisProcess() {
+    QCOMPARE(solveur::ApplicationTitle(), QStringLiteral("ui_application_title_test"));
+  }
 };
 
 SOLVEUR_UI_TEST_MAIN(ApplicationTitleTest)

@@ -40,18 +40,23 @@ class ErrorBoxTest : public QObject {
     QTest::addColumn<QStringList>("coefficients");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("results");  // "avant" where the field kept its text
-    const QString notANumber = QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte.");
+    const QString notANumber =
+        QStringLiteral("'%1' n'est pas une valeur en virgule flottante correcte.");
     const QString overflow = QString::fromUtf8("Débordement en virgule flottante.");
     const QString invalid = QString::fromUtf8("Opération en virgule flottante incorrecte.");
     const QStringList unchanged{kBefore, kBefore, kBefore, kBefore};
     QTest::newRow("bad text") << QStringList{"abc", "0", "0"} << notANumber.arg("abc") << unchanged;
     QTest::newRow("empty field") << QStringList{"1", "0", ""} << notANumber.arg("") << unchanged;
-    QTest::newRow("blanks kept") << QStringList{"1", " 1 2  ", "0"} << notANumber.arg(" 1 2  ") << unchanged;
-    QTest::newRow("the other mark") << QStringList{"0.5", "0", "0"} << notANumber.arg("0.5") << unchanged;
-    QTest::newRow("markup shown as typed") << QStringList{"<b>1</b>", "0", "0"} << notANumber.arg("<b>1</b>")
-                                           << unchanged;
-    QTest::newRow("coefficient overflow") << QStringList{"1E400", "0", "0"} << overflow << unchanged;
-    QTest::newRow("Delta too large to round") << QStringList{"1", "1E8", "0"} << invalid << unchanged;
+    QTest::newRow("blanks kept") << QStringList{"1", " 1 2  ", "0"} << notANumber.arg(" 1 2  ")
+                                 << unchanged;
+    QTest::newRow("the other mark")
+        << QStringList{"0.5", "0", "0"} << notANumber.arg("0.5") << unchanged;
+    QTest::newRow("markup shown as typed")
+        << QStringList{"<b>1</b>", "0", "0"} << notANumber.arg("<b>1</b>") << unchanged;
+    QTest::newRow("coefficient overflow")
+        << QStringList{"1E400", "0", "0"} << overflow << unchanged;
+    QTest::newRow("Delta too large to round")
+        << QStringList{"1", "1E8", "0"} << invalid << unchanged;
     QTest::newRow("root overflow") << QStringList{"1E-310", "1", "0"} << overflow
                                    << QStringList{"1", kBefore, kBefore, kBefore};
     QTest::newRow("second root too large to round")
@@ -146,7 +151,8 @@ class ErrorBoxTest : public QObject {
     const auto form = ShowForm();
     QVERIFY(form);
     QWidget* grabberWhileUp = form.get();
-    const MessageBoxWatcher watcher([&](QMessageBox&) { grabberWhileUp = QWidget::mouseGrabber(); });
+    const MessageBoxWatcher watcher(
+        [&](QMessageBox&) { grabberWhileUp = QWidget::mouseGrabber(); });
     Field(*form, "Coeff_c")->grabMouse();
     QVERIFY(RunInAnEvent([] { throw solveur::EOverflow("Débordement en virgule flottante"); }));
     QCOMPARE(watcher.Seen().size(), std::size_t{1});
@@ -160,17 +166,20 @@ class ErrorBoxTest : public QObject {
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("EAbort") << std::function<void()>([] { throw solveur::EAbort("silencieux"); })
                             << QStringList{};
-    QTest::newRow("ends in !") << std::function<void()>([] { throw solveur::EConvertError("Attention !"); })
-                               << QStringList{"Attention !"};
+    QTest::newRow("ends in !") << std::function<void()>([] {
+      throw solveur::EConvertError("Attention !");
+    }) << QStringList{"Attention !"};
     QTest::newRow("ends in .") << std::function<void()>([] { throw solveur::Exception("Fin."); })
                                << QStringList{"Fin."};
-    QTest::newRow("empty") << std::function<void()>([] { throw solveur::Exception(""); }) << QStringList{""};
+    QTest::newRow("empty") << std::function<void()>([] { throw solveur::Exception(""); })
+                           << QStringList{""};
     QTest::newRow("out of memory") << std::function<void()>([] { throw std::bad_alloc(); })
                                    << QStringList{QString::fromUtf8("Mémoire insuffisante.")};
-    QTest::newRow("standard error") << std::function<void()>([] { throw std::runtime_error("boom"); })
-                                    << QStringList{"Erreur interne : boom."};
-    QTest::newRow("not an exception") << std::function<void()>([] { throw 42; })
-                                      << QStringList{"Erreur inconnue."};
+    QTest::newRow("standard error")
+        << std::function<void()>([] { throw std::runtime_error("boom"); })
+        << QStringList{"Erreur interne : boom."};
+    QTest::newRow("not an exception")
+        << std::function<void()>([] { throw 42; }) << QStringList{"Erreur inconnue."};
   }
 
   void escapedErrors() {
@@ -202,9 +211,11 @@ class ErrorBoxTest : public QObject {
   // comes at once and the code after the handler goes on.
   void errorOutsideAnyEvent() {
     const MessageBoxWatcher watcher;
-    solveur::Application::RunHandler([] { throw solveur::EInvalidOp("Opération en virgule flottante incorrecte"); });
+    solveur::Application::RunHandler(
+        [] { throw solveur::EInvalidOp("Opération en virgule flottante incorrecte"); });
     QCOMPARE(watcher.Seen().size(), std::size_t{1});
-    QCOMPARE(watcher.Seen().front().text, QString::fromUtf8("Opération en virgule flottante incorrecte."));
+    QCOMPARE(watcher.Seen().front().text,
+             QString::fromUtf8("Opération en virgule flottante incorrecte."));
   }
 };
 

@@ -4,14 +4,31 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <memory>
 
 #include "Unit1.h"
 #include "decimal_mark.h"
 
-inline QLineEdit* Field(QWidget& form, const char* name) { return form.findChild<QLineEdit*>(name); }
-inline QPushButton* Button(QWidget& form, const char* name) { return form.findChild<QPushButton*>(name); }
+inline QLineEdit* Field(QWidget& form, const char* name) {
+  return form.findChild<QLineEdit*>(name);
+}
+inline QPushButton* Button(QWidget& form, const char* name) {
+  return form.findChild<QPushButton*>(name);
+}
+
+// The seven fields, coefficients first, as the solve action reads and writes them.
+inline QStringList FieldTexts(QWidget& form) {
+  QStringList texts;
+  for (const char* name :
+       {"Coeff_a", "Coeff_b", "Coeff_c", "Afficheur1", "Afficheur2", "Afficheur3", "Afficheur4"})
+    texts << Field(form, name)->text();
+  return texts;
+}
+
+// What the reset writes: a = 1, b = 0, c = 0 and no results.
+inline const QStringList kResetTexts{"1", "0", "0", "", "", "", ""};
 
 // A left click as the window system delivers it, so that modality applies.
 inline void Click(QWidget* control) {

@@ -29,11 +29,13 @@ struct Control {
   QString hint;
 };
 
-const QString kTitleLine = QString::fromUtf8("Programme de résolution des équations du second degré") +
-                           QString(29, u' ') + QStringLiteral("V2.1");
-const QString kAuthorLine =
-    QStringLiteral("Un programme de Quilm") + QString(10, u' ') + QString::fromUtf8(solveur::kAuthorUrl);
+const QString kTitleLine =
+    QString::fromUtf8("Programme de résolution des équations du second degré") + QString(29, u' ') +
+    QStringLiteral("V2.1");
+const QString kAuthorLine = QStringLiteral("Un programme de Quilm") + QString(10, u' ') +
+                            QString::fromUtf8(solveur::kAuthorUrl);
 
+// clang-format off
 const Control kControls[] = {
     {"Label1", "label", {8, 8, 640, 20}, kTitleLine, 16, true, false, kBlue, {}},
     {"Label2", "label", {8, 32, 401, 20}, kAuthorLine, 16, true, false, kBlue, {}},
@@ -60,6 +62,7 @@ const Control kControls[] = {
      "Nettoyage des coefficients a; b; c."},
     {"Fin", "button", {56, 272, 113, 33}, "Fin", 16, true, false, kWindowText, "Sortir du programme"},
 };
+// clang-format on
 
 const char* const kTabOrder[] = {"Coeff_a",    "Coeff_b",    "Coeff_c",    "Resolution", "Reset",
                                  "Afficheur1", "Afficheur2", "Afficheur3", "Afficheur4", "Fin"};
@@ -135,7 +138,8 @@ class MainWindowTest : public QObject {
       QCOMPARE(label->size(), label->sizeHint());
       // The font drawn for "MS Sans Serif" keeps the text within its designed
       // place, give or take a few pixels (DejaVu Sans would take 5 to 80 more).
-      QVERIFY2(label->width() <= control->place.width() + 3, qPrintable(QString::number(label->width())));
+      QVERIFY2(label->width() <= control->place.width() + 3,
+               qPrintable(QString::number(label->width())));
       QVERIFY(label->height() <= control->place.height());
     } else {
       QCOMPARE(widget->geometry(), control->place);
@@ -160,8 +164,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(font.pixelSize(), control->pixelSize);
     QCOMPARE(font.bold(), control->bold);
     QCOMPARE(font.italic(), control->italic);
-    const QColor colour = control->colour.isValid() ? control->colour
-                                                    : QApplication::palette().color(QPalette::WindowText);
+    const QColor colour = control->colour.isValid()
+                              ? control->colour
+                              : QApplication::palette().color(QPalette::WindowText);
     QCOMPARE(widget->palette().color(widget->foregroundRole()), colour);
     QCOMPARE(widget->toolTip(), control->hint);
   }
@@ -202,9 +207,7 @@ class MainWindowTest : public QObject {
   void startUpState() {
     solveur::TForm1 form;
     // The reset has run before the window is first shown.
-    const char* const fields[] = {"Coeff_a", "Coeff_b", "Coeff_c", "Afficheur1", "Afficheur2", "Afficheur3", "Afficheur4"};
-    const char* const texts[] = {"1", "0", "0", "", "", "", ""};
-    for (int i = 0; i < 7; ++i) QCOMPARE(Field(form, fields[i])->text(), QString::fromUtf8(texts[i]));
+    QCOMPARE(FieldTexts(form), kResetTexts);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), Field(form, "Coeff_a"));

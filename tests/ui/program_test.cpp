@@ -22,7 +22,8 @@ Run RunProgram(const QProcessEnvironment& environment) {
     program.kill();
     program.waitForFinished();
   }
-  return {program.exitStatus(), program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
+  return {program.exitStatus(), program.exitCode(),
+          QString::fromLocal8Bit(program.readAllStandardOutput()),
           QString::fromLocal8Bit(program.readAllStandardError())};
 }
 
@@ -61,11 +62,16 @@ class ProgramTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
     const QString head = QString::fromUtf8("Exception %1 dans le module solveur à 0001A2B3.\n");
-    QTest::newRow("letter") << "EConvertError" << "'x' n'est pas une valeur en virgule flottante correcte"
-                            << head.arg("EConvertError") + "'x' n'est pas une valeur en virgule flottante correcte.";
-    QTest::newRow("full stop") << "Exception" << "Fin." << head.arg("Exception") + "Fin.";
-    QTest::newRow("exclamation mark") << "Exception" << "Attention !" << head.arg("Exception") + "Attention !.";
-    QTest::newRow("empty") << "EOutOfMemory" << "" << head.arg("EOutOfMemory");
+    QTest::newRow("letter") << "EConvertError"
+                            << "'x' n'est pas une valeur en virgule flottante correcte"
+                            << head.arg("EConvertError") +
+                                   "'x' n'est pas une valeur en virgule flottante correcte.";
+    QTest::newRow("full stop") << "Exception"
+                               << "Fin." << head.arg("Exception") + "Fin.";
+    QTest::newRow("exclamation mark") << "Exception"
+                                      << "Attention !" << head.arg("Exception") + "Attention !.";
+    QTest::newRow("empty") << "EOutOfMemory"
+                           << "" << head.arg("EOutOfMemory");
   }
 
   void fatalErrorText() {

@@ -47,7 +47,8 @@ class SolvingTest : public QObject {
         QStringList shown;
         for (const char* text : row.shown) shown << WithMark(text, mark);
         QTest::addRow("%s, \"%s\"", row.name, qPrintable(mark))
-            << mark << QStringList{WithMark(row.a, mark), WithMark(row.b, mark), WithMark(row.c, mark)}
+            << mark
+            << QStringList{WithMark(row.a, mark), WithMark(row.b, mark), WithMark(row.c, mark)}
             << shown;
       }
     }
@@ -80,9 +81,7 @@ class SolvingTest : public QObject {
 
     Click(Button(*form, "Reset"));
 
-    const char* const fields[] = {"Coeff_a", "Coeff_b", "Coeff_c", "Afficheur1", "Afficheur2", "Afficheur3", "Afficheur4"};
-    const char* const texts[] = {"1", "0", "0", "", "", "", ""};
-    for (int i = 0; i < 7; ++i) QCOMPARE(Field(*form, fields[i])->text(), QString::fromUtf8(texts[i]));
+    QCOMPARE(FieldTexts(*form), kResetTexts);
     QCOMPARE(QApplication::focusWidget(), Button(*form, "Reset"));
   }
 };

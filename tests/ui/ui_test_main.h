@@ -7,10 +7,10 @@
 #include "application.h"
 #include "x87.h"
 
-#define SOLVEUR_UI_TEST_MAIN(TestClass)               \
-  int main(int argc, char** argv) {                   \
-    solveur::x87::LoadStartupEnvironment();           \
-    solveur::Application application(argc, argv);    \
-    TestClass test;                                   \
-    return QTest::qExec(&test, argc, argv);           \
+#define SOLVEUR_UI_TEST_MAIN(TestClass)           \
+  int main(int argc, char** argv) {               \
+    solveur::x87::LoadStartupEnvironment();       \
+    solveur::Application application(argc, argv); \
+    TestClass test;                               \
+    return QTest::qExec(&test, argc, argv);       \
   }
