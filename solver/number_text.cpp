@@ -102,7 +102,11 @@ constexpr double kThousandth = 0x1.0624dd2f1a9fcp-10;
 
 double ParseCoefficient(std::string_view text) {
   Scanned scanned;
-  if (!Scan(text, DecimalMark(), scanned)) throw NotAFloatingPointValue(text);
+  if (!Scan(text, DecimalMark(), scanned)) {
+    // Digits read before the text proved wrong may have overflowed.
+    if (!scanned.digits.Exact()) x87::ClearFlags();
+    throw NotAFloatingPointValue(text);
+  }
   const std::int64_t power =
       (scanned.exponentNegative ? -scanned.exponent : scanned.exponent) - scanned.fractionDigits;
 

@@ -18,6 +18,7 @@ TEST(FloatingPointEnvironment, IsTheStartupOneAfterEveryError) {
   const std::function<void()> failing[] = {
       [] { solveur::ParseCoefficient("abc"); },
       [] { solveur::ParseCoefficient("1" + std::string(5000, '0')); },  // beyond extended
+      [] { solveur::ParseCoefficient("1" + std::string(5000, '0') + "x"); },  // then not a number
       [] { solveur::ParseCoefficient("1e400"); },
       [] { solveur::RoundToThousandths(1e16); },
       [] { solveur::Show(-1e300); },
