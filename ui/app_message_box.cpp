@@ -3,13 +3,15 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "shown_text.h"
+
 namespace solveur {
 
 QMessageBox::StandardButton AppMessageBox(const QString& text, const QString& caption,
                                           QMessageBox::Icon icon) {
   const QPointer<QWidget> active = QApplication::activeWindow();
   // Owned by the active window, the box is centred over it, so on its monitor.
-  QMessageBox box(icon, caption, text, QMessageBox::Ok, active);
+  QMessageBox box(icon, caption, ShownText(text), QMessageBox::Ok, active);
   // Messages quote what the user typed; none of it is markup.
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
