@@ -221,7 +221,8 @@ std::string RandomInputs::Zero(std::string_view mark) {
 std::string RandomInputs::ManyDigits(std::string_view mark) {
   switch (Int(0, 3)) {
     case 0: return "1" + std::string(static_cast<std::size_t>(Int(300, 420)), '0');
-    case 1: return "1" + std::string(static_cast<std::size_t>(Int(4925, 4935)), '0');  // extended's end
+    case 1:  // extended's end; followed by junk, the digits' overflow must not outlive the parse
+      return "1" + std::string(static_cast<std::size_t>(Int(4925, 4935)), '0') + (Chance(0.3) ? "x" : "");
     case 2: return "0" + std::string(mark) + std::string(static_cast<std::size_t>(Int(4990, 5010)), '0') + "1";
     default: return LeadingDigits(Int(60, 400)) + std::string(mark) + Digits(Int(0, 400)) + ExponentPart();
   }
