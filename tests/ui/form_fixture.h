@@ -18,13 +18,29 @@ inline QPushButton* Button(QWidget& form, const char* name) {
   return form.findChild<QPushButton*>(name);
 }
 
+// The seven field names, in the order of FieldTexts.
+inline const char* const kFieldNames[] = {"Coeff_a",    "Coeff_b",    "Coeff_c",   "Afficheur1",
+                                          "Afficheur2", "Afficheur3", "Afficheur4"};
+
+inline void SetFieldTexts(QWidget& form, const QStringList& texts) {
+  for (int i = 0; i < 7; ++i) Field(form, kFieldNames[i])->setText(texts[i]);
+}
+
 // The seven fields, coefficients first, as the solve action reads and writes them.
 inline QStringList FieldTexts(QWidget& form) {
   QStringList texts;
-  for (const char* name :
-       {"Coeff_a", "Coeff_b", "Coeff_c", "Afficheur1", "Afficheur2", "Afficheur3", "Afficheur4"})
-    texts << Field(form, name)->text();
+  for (const char* name : kFieldNames) texts << Field(form, name)->text();
   return texts;
+}
+
+// The window's ten controls in tab order.
+inline const char* const kTabOrder[] = {"Coeff_a",    "Coeff_b",    "Coeff_c",    "Resolution",
+                                        "Reset",      "Afficheur1", "Afficheur2", "Afficheur3",
+                                        "Afficheur4", "Fin"};
+
+inline QString FocusName() {
+  QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
 }
 
 // What the reset writes: a = 1, b = 0, c = 0 and no results.
@@ -35,6 +51,13 @@ inline void Click(QWidget* control) {
   QWidget* window = control->window();
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                     control->mapTo(window, control->rect().center()));
+}
+
+// A key as the window system delivers it: to the control that has the focus
+// at the time, press and release each, with modality applied; modifier keys
+// are pressed before and released after.
+inline void PressKey(QWidget& form, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(form.windowHandle(), key, modifiers);
 }
 
 inline std::unique_ptr<solveur::TForm1> ShowForm() {

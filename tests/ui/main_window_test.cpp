@@ -64,9 +64,6 @@ const Control kControls[] = {
 };
 // clang-format on
 
-const char* const kTabOrder[] = {"Coeff_a",    "Coeff_b",    "Coeff_c",    "Resolution", "Reset",
-                                 "Afficheur1", "Afficheur2", "Afficheur3", "Afficheur4", "Fin"};
-
 }  // namespace
 
 Q_DECLARE_METATYPE(const Control*)
