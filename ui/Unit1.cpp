@@ -1,12 +1,21 @@
 #include "Unit1.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QLabel>
 
+#include "about_text.h"
+#include "app_message_box.h"
 #include "application.h"
+#include "context_menu.h"
+#include "left_press_focus.h"
 #include "line_edit_slot.h"
+#include "next_control_request.h"
+#include "select_on_entry.h"
 #include "solve_equation.h"
+#include "step_focus.h"
 #include "system_decimal_mark.h"
+#include "virtual_key.h"
 
 namespace solveur {
 namespace {
@@ -26,8 +35,24 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kFrame) {
   // Labels size themselves to their text: the layout's sizes are what the
   // designed font gave, and the font drawn here is a little wider or narrower.
   for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->adjustSize();
+
+  const KeyRouting::KeyDown editxKeyDown = [this](QObject* sender, int& key,
+                                                  Qt::KeyboardModifiers shift) {
+    Application::RunHandler([&] { EditxKeyDown(sender, key, shift); });
+  };
+  for (QWidget* control : FocusableControls(*this)) {
+    const bool coefficient = control == Coeff_a || control == Coeff_b || control == Coeff_c;
+    keyRouting_.Route(*control, coefficient ? editxKeyDown : KeyRouting::KeyDown());
+    if (auto* field = qobject_cast<QLineEdit*>(control)) SelectOnEntry(*field);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) TakeFocusOnLeftPressOnly(*button);
+  }
+  keyRouting_.Route(*this, editxKeyDown);
+  LeaveContextMenusToWindow(*this);
+
   Bind(Resolution, &TForm1::ResolutionClick);
   Bind(Reset, &TForm1::ResetClick);
+  Bind(Fin, &TForm1::FinClick);
+  Bind(proposde1, &TForm1::proposde1Click);
   Application::RunHandler([this] { FormCreate(this); });
 }
 
@@ -49,13 +74,55 @@ void TForm1::ResetClick(QObject* /*Sender*/) {
   Afficheur4->setText(QString());
 }
 
+// Never refused and nothing asked: the window has no close handler. As the
+// last window, its closing ends the message loop, and the program exits 0.
+void TForm1::FinClick(QObject* /*Sender*/) { close(); }
+
+void TForm1::proposde1Click(QObject* /*Sender*/) {
+  AppMessageBox(AboutText(), AboutCaption(), QMessageBox::Information);  // only OK to press
+}
+
+void TForm1::EditxKeyDown(QObject* /*Sender*/, int& Key, Qt::KeyboardModifiers /*Shift*/) {
+  switch (Key) {
+    case vk::kReturn:
+    case vk::kPageDown:
+    case vk::kRight:
+    case vk::kDown:
+      SetFocusNextEdit();
+      break;
+    case vk::kPageUp:
+    case vk::kLeft:
+    case vk::kUp:
+      SetFocusPreviousEdit();
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm1::SetFocusNextEdit() {
+  NextControlRequest request(NextControlRequest::kNext);
+  QCoreApplication::sendEvent(this, &request);
+}
+
+void TForm1::SetFocusPreviousEdit() {
+  NextControlRequest request(NextControlRequest::kPrevious);
+  QCoreApplication::sendEvent(this, &request);
+}
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == NextControlRequest::Type()) {
+    activeControl_.Step(static_cast<NextControlRequest*>(event)->Forward(), kTabStep);
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 void TForm1::changeEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::ActivationChange:
-      // At the first activation no control has the focus yet; it goes to the
-      // first one in tab order as Tab would take it there, which selects a
-      // field's whole text.
-      if (isActiveWindow() && focusWidget() == nullptr) focusNextChild();
+      // Before Qt's own choice, which would skip StepFocus and the selection.
+      if (isActiveWindow()) activeControl_.WindowActivated();
       break;
     case QEvent::LocaleChange:
       Application::RunHandler(ReadSystemDecimalMark);
@@ -66,9 +133,27 @@ void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+void TForm1::focusInEvent(QFocusEvent* event) {
+  activeControl_.WindowFocused(event->reason());
+  QWidget::focusInEvent(event);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  PopupMenu1->popup(ContextMenuPlace(*event, *this));
+  event->accept();
+}
+
+bool TForm1::focusNextPrevChild(bool next) { return activeControl_.Step(next, kTabStep); }
+
 void TForm1::Bind(QAbstractButton* button, void (TForm1::*handler)(QObject*)) {
   connect(button, &QAbstractButton::clicked, this,
           [this, button, handler] { Application::RunHandler([&] { (this->*handler)(button); }); });
+}
+
+void TForm1::Bind(QAction* item, void (TForm1::*handler)(QObject*)) {
+  // Qt triggers a menu's item once the menu has closed.
+  connect(item, &QAction::triggered, this,
+          [this, item, handler] { Application::RunHandler([&] { (this->*handler)(item); }); });
 }
 
 }  // namespace solveur

@@ -3,9 +3,12 @@
 
 #include <QWidget>
 
+#include "active_control.h"
+#include "key_routing.h"
 #include "ui_Unit1.h"
 
 class QAbstractButton;
+class QAction;
 
 namespace solveur {
 
@@ -23,12 +26,34 @@ class TForm1 final : public QWidget, private Ui::TForm1 {
   void FormCreate(QObject* Sender);
   void ResolutionClick(QObject* Sender);
   void ResetClick(QObject* Sender);
+  void FinClick(QObject* Sender);
+  void proposde1Click(QObject* Sender);
+  // Key-down event of the three coefficient fields and of the window itself:
+  // Enter, Page Down, Right and Down move the focus forward, Page Up, Left and
+  // Up backward. `Key` is a virtual-key code (virtual_key.h), left unchanged
+  // so that the field still handles the key afterwards; `Shift` is not read.
+  void EditxKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+
+  // Ask the window, synchronously, to move the focus one step in tab order
+  // from its active control; the focus has moved when they return.
+  void SetFocusNextEdit();
+  void SetFocusPreviousEdit();
 
  protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  // Qt's own ways to move the focus (QWidget::focusNextChild and the like)
+  // take the same step as Tab.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void Bind(QAbstractButton* button, void (TForm1::*handler)(QObject*));
+  void Bind(QAction* item, void (TForm1::*handler)(QObject*));
+
+  ActiveControl activeControl_{*this};
+  KeyRouting keyRouting_{*this, activeControl_};
 };
 
 }  // namespace solveur
