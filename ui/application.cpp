@@ -12,6 +12,8 @@ namespace solveur {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   FixApplicationTitle(applicationFilePath());
+  // Ties the running window to its desktop entry and icon.
+  setDesktopFileName(QStringLiteral(SOLVEUR_APP_ID));
   setWindowIcon(SolveurIcon());
   SubstituteDesignedFonts();
 }
