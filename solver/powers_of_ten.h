@@ -87,18 +87,11 @@ inline Extended ScaleByPowerOfTen(Extended v, int n) {
   const int m = divide ? -n : n;
   if (divide && m >= 5120) return 0;
   assert(m < 5120);
-  const Extended units = powers_of_ten::kUnits[m % 32];
-  const int thirtyTwos = (m / 32) % 16;
-  const int fiveHundredTwelves = m / 512;
-  if (divide) {
-    v = v / units;
-    if (thirtyTwos != 0) v = v / powers_of_ten::kThirtyTwos[thirtyTwos];
-    if (fiveHundredTwelves != 0) v = v / powers_of_ten::kFiveHundredTwelves[fiveHundredTwelves];
-  } else {
-    v = v * units;
-    if (thirtyTwos != 0) v = v * powers_of_ten::kThirtyTwos[thirtyTwos];
-    if (fiveHundredTwelves != 0) v = v * powers_of_ten::kFiveHundredTwelves[fiveHundredTwelves];
-  }
+  // Each factor rounds once: multiplied in for n > 0, divided out for n < 0.
+  const auto apply = [divide, &v](Extended factor) { v = divide ? v / factor : v * factor; };
+  apply(powers_of_ten::kUnits[m % 32]);
+  if (const int j = (m / 32) % 16; j != 0) apply(powers_of_ten::kThirtyTwos[j]);
+  if (const int j = m / 512; j != 0) apply(powers_of_ten::kFiveHundredTwelves[j]);
   return v;
 }
 
