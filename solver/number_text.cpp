@@ -62,6 +62,14 @@ struct Scanned {
   int exponent = 0;
 };
 
+// The mark is one to four bytes: compared in place, without a call to memcmp.
+bool StartsWithMark(std::string_view text, std::size_t at, std::string_view mark) {
+  if (text.size() - at < mark.size()) return false;
+  for (std::size_t k = 0; k < mark.size(); ++k)
+    if (text[at + k] != mark[k]) return false;
+  return true;
+}
+
 bool Scan(std::string_view text, std::string_view mark, Scanned& out) {
   std::size_t i = 0;
   const std::size_t end = text.size();
@@ -74,7 +82,7 @@ bool Scan(std::string_view text, std::string_view mark, Scanned& out) {
 
   bool consumed = false;
   for (; i < end && IsDigit(text[i]); ++i, consumed = true) out.digits.Add(text[i] - '0');
-  if (i < end && text[i] == mark[0] && text.substr(i).starts_with(mark)) {
+  if (StartsWithMark(text, i, mark)) {
     i += mark.size();
     consumed = true;
     for (; i < end && IsDigit(text[i]); ++i) {
