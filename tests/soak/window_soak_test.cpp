@@ -31,14 +31,9 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
   return ok ? parsed : fallback;
 }
 
-QStringList Texts(QWidget& form, const char* const (&names)[3]) {
-  return {Field(form, names[0])->text(), Field(form, names[1])->text(), Field(form, names[2])->text()};
-}
-QStringList Texts(QWidget& form, const char* const (&names)[4]) {
-  QStringList texts;
-  for (const char* name : names) texts << Field(form, name)->text();
-  return texts;
-}
+// The coefficient fields' texts, then the result fields'.
+QStringList Coefficients(QWidget& form) { return FieldTexts(form).mid(0, 3); }
+QStringList Results(QWidget& form) { return FieldTexts(form).mid(3); }
 
 // One press of "Résolution", seen from its signals: the fields as the press
 // found them and as the solve left them, and where the focus was then.
@@ -203,14 +198,14 @@ void WindowSoakTest::randomActionsKeepTheInvariants() {
 
   QPushButton* resolution = Button(*form_, "Resolution");
   connect(resolution, &QPushButton::pressed, this, [this] {
-    solves_.push_back({Texts(*form_, kCoefficients), Texts(*form_, kResults), {}, {}, {}});
+    solves_.push_back({Coefficients(*form_), Results(*form_), {}, {}, {}});
   });
   // Connected after the window's own handler, so it sees what the solve left;
   // an error box comes up only once the click's event is over.
   connect(resolution, &QPushButton::clicked, this, [this] {
     if (solves_.empty()) return;
-    solves_.back().coefficientsAfter = Texts(*form_, kCoefficients);
-    solves_.back().resultsAfter = Texts(*form_, kResults);
+    solves_.back().coefficientsAfter = Coefficients(*form_);
+    solves_.back().resultsAfter = Results(*form_);
     solves_.back().focusAfter = QApplication::focusWidget();
   });
   QTimer closer;
@@ -280,7 +275,7 @@ void WindowSoakTest::randomActionsKeepTheInvariants() {
   closer.stop();
   for (int i = 0; i < 3; ++i) Field(*form_, kCoefficients[i])->setText(QStringList{"1", "-3", "2"}[i]);
   Click(resolution);
-  QCOMPARE(Texts(*form_, kResults), (QStringList{"1", "Il existe 2 racines réelles", "2", "1"}));
+  QCOMPARE(Results(*form_), (QStringList{"1", "Il existe 2 racines réelles", "2", "1"}));
   form_.reset();
 }
 

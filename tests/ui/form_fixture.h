@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Unit1.h"
-#include "decimal_mark.h"
+#include "decimal_mark_scope.h"
 
 inline QLineEdit* Field(QWidget& form, const char* name) {
   return form.findChild<QLineEdit*>(name);
@@ -66,17 +66,3 @@ inline std::unique_ptr<solveur::TForm1> ShowForm() {
   if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
   return form;
 }
-
-// Sets the process's decimal mark for one test and puts the old one back.
-class DecimalMarkScope {
- public:
-  explicit DecimalMarkScope(std::string_view mark) : previous_(solveur::DecimalMark()) {
-    solveur::ReadDecimalMark(mark);
-  }
-  ~DecimalMarkScope() { solveur::ReadDecimalMark(previous_); }
-  DecimalMarkScope(const DecimalMarkScope&) = delete;
-  DecimalMarkScope& operator=(const DecimalMarkScope&) = delete;
-
- private:
-  std::string previous_;
-};
