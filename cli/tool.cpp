@@ -10,7 +10,7 @@
 #include "decimal_mark.h"
 #include "locale_decimal_mark.h"
 #include "single.h"
-#include "x87.h"
+#include "arithmetic.h"
 
 namespace solveur::cli {
 namespace {
@@ -25,7 +25,7 @@ int Flushed(int exitCode) {
 }  // namespace
 
 int RunTool(int argc, const char* const* argv) {
-  x87::LoadStartupEnvironment();
+  fpu::LoadStartupEnvironment();
 
   const auto parsed = ParseCommandLine(std::span(argv, static_cast<std::size_t>(argc)).subspan(argc > 0 ? 1 : 0));
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {

@@ -1,11 +1,12 @@
-// The error kinds of the program. Every failure is one of these, raised where
-// it happens; the window and the command-line tool report them.
+// The error kinds of the program as exceptions: how the window and the
+// command-line tool raise the failures that the core returns as values
+// (failure.h), so that one catch-all reports them all.
 #pragma once
 
-#include <cstdint>
 #include <exception>
 #include <string>
-#include <string_view>
+
+#include "failure.h"
 
 namespace solveur {
 
@@ -23,10 +24,10 @@ class Exception : public std::exception {
   std::string message_;
 };
 
-#define SOLVEUR_ERROR_KIND(Kind, Base)                            \
-  class Kind : public Base {                                      \
-   public:                                                        \
-    using Base::Base;                                             \
+#define SOLVEUR_ERROR_KIND(Kind, Base)                               \
+  class Kind : public Base {                                         \
+   public:                                                           \
+    using Base::Base;                                                \
     const char* KindName() const noexcept override { return #Kind; } \
   };
 
@@ -40,31 +41,14 @@ SOLVEUR_ERROR_KIND(EMathError, EExternal)
 SOLVEUR_ERROR_KIND(EInvalidOp, EMathError)
 SOLVEUR_ERROR_KIND(EZeroDivide, EMathError)
 SOLVEUR_ERROR_KIND(EOverflow, EMathError)
+// Underflow is silent in the program's environment: nothing raises this kind.
 SOLVEUR_ERROR_KIND(EUnderflow, EMathError)
 
 #undef SOLVEUR_ERROR_KIND
 
-// The faults of the floating-point unit.
-enum class Fault : std::uint8_t {
-  InvalidOperation,
-  Inexact,
-  StackFault,
-  ZeroDivide,
-  Overflow,
-  Underflow,
-  DenormalOperand,
-};
-
-// A new error for `fault`, of its own kind (EInvalidOp, EOverflow, ...) so
-// that it can be rethrown and caught by type.
-std::exception_ptr MapFault(Fault fault);
-
-// "'<text>' n'est pas une valeur en virgule flottante correcte"
-EConvertError NotAFloatingPointValue(std::string_view text);
-
-// The text of an error box: the message, with "." appended when it is not
-// empty and its last character's code is above that of "." (a UTF-8 sequence
-// always ends in a byte above it).
-std::string ErrorBoxText(std::string_view message);
+#if defined(__cpp_exceptions)
+// Throws the error of `kind` with `message`; `kind` is not kNone.
+[[noreturn]] void Raise(ErrorKind kind, std::string message);
+#endif
 
 }  // namespace solveur

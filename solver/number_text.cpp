@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
-#include <cmath>
+#include <cassert>
 #include <cstring>
 #include <cstdint>
 #include <limits>
 
-#include "decimal_mark.h"
-#include "errors.h"
 #include "powers_of_ten.h"
 
 namespace solveur {
@@ -36,7 +34,7 @@ class DigitAccumulator {
     if (exact_) {
       // From here on roundings happen and the value may leave the extended
       // range, which only the flags will tell.
-      x87::ClearFlags();
+      fpu::ClearFlags();
       value_ = static_cast<Extended>(whole_);
       exact_ = false;
     }
@@ -108,12 +106,12 @@ constexpr double kThousandth = 0x1.0624dd2f1a9fcp-10;
 
 }  // namespace
 
-double ParseCoefficient(std::string_view text) {
+Result<double> ParseCoefficient(std::string_view text, std::string_view mark) {
   Scanned scanned;
-  if (!Scan(text, DecimalMark(), scanned)) {
+  if (!Scan(text, mark, scanned)) {
     // Digits read before the text proved wrong may have overflowed.
-    if (!scanned.digits.Exact()) x87::ClearFlags();
-    throw NotAFloatingPointValue(text);
+    if (!scanned.digits.Exact()) fpu::TakeFaults(scanned.digits.Value());
+    return {0, ErrorKind::kConvertError};
   }
   const std::int64_t power =
       (scanned.exponentNegative ? -scanned.exponent : scanned.exponent) - scanned.fractionDigits;
@@ -122,26 +120,29 @@ double ParseCoefficient(std::string_view text) {
   // neither leave the extended range nor overflow the double.
   if (scanned.digits.Exact() && power > -32 && power < 32) {
     const Extended value = ScaleByPowerOfTen(scanned.digits.Value(), static_cast<int>(power));
-    return static_cast<double>(scanned.negative ? -value : value);
+    return {static_cast<double>(scanned.negative ? -value : value)};
   }
 
   // Otherwise the value is worked out with every fault silent: only the flags
   // tell whether it left the extended range, and they must not outlive the parse.
-  if (scanned.digits.Exact()) x87::ClearFlags();
+  if (scanned.digits.Exact()) fpu::ClearFlags();
   Extended value = ScaleByPowerOfTen(scanned.digits.Value(),
                                      static_cast<int>(std::max<std::int64_t>(power, -5120)));
   if (scanned.negative) value = -value;
-  const bool outOfRange = x87::FaultsAfter(value) != 0;
-  x87::ClearFlags();
-  if (outOfRange) throw NotAFloatingPointValue(text);
-  return x87::StoreDouble(value);
+  if (fpu::TakeFaults(value) != 0) return {0, ErrorKind::kConvertError};
+  const fpu::Checked<double> stored = fpu::StoreDouble(value);
+  if (stored.faults != 0) [[unlikely]]
+    return {0, fpu::KindOfFault(stored.faults)};
+  return {stored.value};
 }
 
-double RoundToThousandths(double x) {
+Result<double> RoundToThousandths(double x) {
   const Extended quotient = static_cast<Extended>(x) / kThousandth;
-  const std::int64_t thousandths = x87::RoundToInt64(quotient);
+  const fpu::Checked<std::int64_t> thousandths = fpu::RoundToInt64(quotient);
+  if (thousandths.faults != 0) [[unlikely]]
+    return {0, fpu::KindOfFault(thousandths.faults)};
   // |thousandths| × 0.001 stays far inside the double range: no check needed.
-  return static_cast<double>(static_cast<Extended>(thousandths) * kThousandth);
+  return {static_cast<double>(static_cast<Extended>(thousandths.value) * kThousandth)};
 }
 
 namespace {
@@ -158,13 +159,25 @@ void WriteDigits(std::uint64_t n, int count, char* out) {
   if (i == 1) out[0] = static_cast<char>('0' + n);
 }
 
-// The text of a non-zero value from its magnitude and binary exponent.
-std::string FormatMagnitude(Extended magnitude, int binaryExponent, bool negative) {
+// ⌊e × log10(2)⌋, or one less, for a binary exponent e of the extended range:
+// the fixed-point product e × 19728 / 2^16 (19728 / 2^16 = 0.301025…,
+// log10(2) = 0.301029…), rounding down for negative e too. Exact for
+// |e| ≤ 680, which holds all that the solver shows (-10 ≤ e ≤ 53); beyond, the
+// one-less case is what the digit count's correction below is for.
+constexpr int Log10Pow2(int e) {
+  assert(e >= -16445 && e <= 16383);
+  return (e * 19728) >> 16;
+}
+
+// The text of a non-zero value from its magnitude and binary exponent. The
+// value is a result of RoundToThousandths, so neither rounding to a whole
+// number below can fail: its faults are not looked at.
+std::string FormatMagnitude(Extended magnitude, int binaryExponent, bool negative, std::string_view mark) {
   // k is the decimal exponent of the magnitude (0.ddd… × 10^k) or one less.
-  int k = ((binaryExponent * 19728) >> 16) + 1;
-  std::int64_t y = x87::RoundToInt64(ScaleByPowerOfTen(magnitude, 18 - k));
+  int k = Log10Pow2(binaryExponent) + 1;
+  std::int64_t y = fpu::RoundToInt64(ScaleByPowerOfTen(magnitude, 18 - k)).value;
   if (y >= 1'000'000'000'000'000'000) {
-    y = x87::RoundToInt64(static_cast<Extended>(y) / 10);
+    y = fpu::RoundToInt64(static_cast<Extended>(y) / 10).value;
     ++k;
   }
 
@@ -198,7 +211,6 @@ std::string FormatMagnitude(Extended magnitude, int binaryExponent, bool negativ
   const auto put = [&out](std::string_view part) {
     for (char c : part) *out++ = c;  // a few bytes: cheaper than a call to memmove
   };
-  const std::string_view mark = DecimalMark();
   if (negative) *out++ = '-';
   if (k >= 1 && k <= 15) {
     put(kept.substr(0, static_cast<std::size_t>(std::min(k, count))));
@@ -226,20 +238,24 @@ std::string FormatMagnitude(Extended magnitude, int binaryExponent, bool negativ
 
 }  // namespace
 
-std::string FormatResult(Extended v) {
+std::string FormatResult(Extended v, std::string_view mark) {
   if (v == 0) return "0";
   const bool negative = v < 0;
   const Extended magnitude = negative ? -v : v;
-  return FormatMagnitude(magnitude, x87::BinaryExponent(magnitude), negative);
+  return FormatMagnitude(magnitude, fpu::BinaryExponent(magnitude), negative, mark);
 }
 
-std::string Show(double x) {
+Result<std::string> Show(double x, std::string_view mark) {
   // The same as FormatResult of the widened value; the exponent is read from
   // the double's bits (a non-zero result is at least 0.001, so normal).
-  const double rounded = RoundToThousandths(x);
-  if (rounded == 0) return "0";
-  const int exponent = static_cast<int>((std::bit_cast<std::uint64_t>(rounded) >> 52) & 0x7FF) - 1023;
-  return FormatMagnitude(std::fabs(static_cast<Extended>(rounded)), exponent, rounded < 0);
+  const Result<double> rounded = RoundToThousandths(x);
+  if (rounded.Failed()) [[unlikely]]
+    return {{}, rounded.error};
+  if (rounded.value == 0) return {"0"};
+  const auto bits = std::bit_cast<std::uint64_t>(rounded.value);
+  const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  const double magnitude = std::bit_cast<double>(bits & ~(std::uint64_t{1} << 63));
+  return {FormatMagnitude(magnitude, exponent, rounded.value < 0, mark)};
 }
 
 }  // namespace solveur

@@ -1,28 +1,30 @@
-// How numbers cross between text and arithmetic. Texts are UTF-8 and use
-// DecimalMark(); the rules are exact, including where they are deliberately
-// not the correctly rounded result.
+// How numbers cross between text and arithmetic. Texts are UTF-8; `mark` is
+// the decimal separator, one UTF-8 character. The rules are exact, including
+// where they are deliberately not the correctly rounded result. Failures are
+// returned, never thrown.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "x87.h"
+#include "arithmetic.h"
+#include "failure.h"
 
 namespace solveur {
 
-// The text of a coefficient field to a double. Throws EConvertError when the
-// text is not a number (or its value leaves the extended range while it is
-// computed), EOverflow when the value is beyond the double range.
-double ParseCoefficient(std::string_view text);
+// The text of a coefficient field to a double. Fails with kConvertError when
+// the text is not a number (or its value leaves the extended range while it is
+// computed), kOverflow when the value is beyond the double range.
+Result<double> ParseCoefficient(std::string_view text, std::string_view mark);
 
-// x to the nearest multiple of 0.001 as this program computes it. Throws
-// EInvalidOp when x / 0.001 does not round to a signed 64-bit integer.
-double RoundToThousandths(double x);
+// x to the nearest multiple of 0.001 as this program computes it. Fails with
+// kInvalidOp when x / 0.001 does not round to a signed 64-bit integer.
+Result<double> RoundToThousandths(double x);
 
 // A result of RoundToThousandths, widened exactly, as the text shown for it.
-std::string FormatResult(Extended v);
+std::string FormatResult(Extended v, std::string_view mark);
 
 // FormatResult(RoundToThousandths(x)): every number the solver shows.
-std::string Show(double x);
+Result<std::string> Show(double x, std::string_view mark);
 
 }  // namespace solveur

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "x87.h"
+#include "arithmetic.h"
 
 namespace solveur {
 

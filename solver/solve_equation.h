@@ -3,8 +3,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "failure.h"
 
 namespace solveur {
 
@@ -53,10 +56,25 @@ struct WorkingValues {
   std::size_t count = 0;
 };
 
+// How a solve ended.
+struct SolveOutcome {
+  ErrorKind error = ErrorKind::kNone;
+  std::string message;       // the error's message, without a closing full stop
+  std::uint8_t written = 0;  // bit k - 1 set: Afficheur<k> was written
+  bool Solved() const { return error == ErrorKind::kNone; }
+};
+
 // Reads Coeff_a, Coeff_b, Coeff_c, classifies the equation and writes the four
-// result fields in a fixed order. On failure throws at the failing step; the
-// fields written before it keep their new texts. `trace`, when given, receives
-// every working value as it is stored.
+// result fields in a fixed order, with `mark` as the decimal separator. A
+// failure stops the solve at the failing step and is returned; the fields
+// written before it keep their new texts. `trace`, when given, receives every
+// working value as it is stored.
+SolveOutcome TrySolveEquation(EquationFields fields, std::string_view mark, WorkingValues* trace = nullptr);
+
+#if defined(__cpp_exceptions)
+// The solve as the window and the command-line tool run it: with the
+// process's DecimalMark(), raising a failure as its error (errors.h).
 void SolveEquation(EquationFields fields, WorkingValues* trace = nullptr);
+#endif
 
 }  // namespace solveur

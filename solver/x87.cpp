@@ -1,13 +1,9 @@
-#include "x87.h"
+#include "arithmetic.h"
 
-#include <exception>
-
-#include "errors.h"
-
-namespace solveur::x87 {
+namespace solveur::fpu {
 
 void LoadStartupEnvironment() {
-  const std::uint16_t word = kHardwareControlWord;
+  const std::uint16_t word = kLoadedControlWord;
   asm volatile("fninit\n\tfldcw %0" ::"m"(word) : "memory");
 }
 
@@ -20,15 +16,12 @@ std::uint16_t ControlWord() {
 std::uint16_t StatusFlags() {
   std::uint16_t status;
   asm volatile("fnstsw %0" : "=a"(status));
-  return status & kAllFlags;
+  return status & 0x007F;
 }
 
-void RaiseFault(std::uint16_t status) {
+std::uint16_t ResetAfterFault(std::uint16_t status) {
   LoadStartupEnvironment();
-  const Fault fault = (status & kInvalidOperation) ? Fault::InvalidOperation
-                      : (status & kZeroDivide)     ? Fault::ZeroDivide
-                                                   : Fault::Overflow;
-  std::rethrow_exception(MapFault(fault));
+  return status & kReportedFaults;
 }
 
-}  // namespace solveur::x87
+}  // namespace solveur::fpu

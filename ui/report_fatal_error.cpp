@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "x87.h"
+#include "arithmetic.h"
 
 namespace solveur {
 namespace {
@@ -61,7 +61,7 @@ QString FatalErrorText(const ErrorDescription& error, const QString& module, qui
 }
 
 int ReportFatalError(std::exception_ptr error) noexcept {
-  x87::LoadStartupEnvironment();
+  fpu::LoadStartupEnvironment();
   // Where the error left start-up or shut-down: the place that called us.
   const CodePlace place = PlaceOf(__builtin_return_address(0));
   try {

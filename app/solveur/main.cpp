@@ -7,11 +7,11 @@
 #include "first_paint_probe.h"
 #include "report_fatal_error.h"
 #include "system_decimal_mark.h"
-#include "x87.h"
+#include "arithmetic.h"
 
 int main(int argc, char* argv[]) {
   // The arithmetic's environment comes before anything that could compute.
-  solveur::x87::LoadStartupEnvironment();
+  solveur::fpu::LoadStartupEnvironment();
   solveur::ReportQtFatalMessages();
   // Outside the try, so that a box can still be shown for an error that
   // escapes the window's creation or destruction.

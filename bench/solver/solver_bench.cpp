@@ -9,7 +9,7 @@
 #include "decimal_mark.h"
 #include "number_text.h"
 #include "solve_equation.h"
-#include "x87.h"
+#include "arithmetic.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ const std::vector<double> kValues = {1,     -3,     2.5,     0.333333, -12.3455,
 
 void BM_ParseCoefficient(benchmark::State& state) {
   for (auto _ : state)
-    for (const auto& text : kTexts) benchmark::DoNotOptimize(solveur::ParseCoefficient(text));
+    for (const auto& text : kTexts) benchmark::DoNotOptimize(solveur::ParseCoefficient(text, "."));
   state.SetItemsProcessed(state.iterations() * kTexts.size());
 }
 
@@ -37,7 +37,7 @@ void BM_FromChars(benchmark::State& state) {
 
 void BM_Show(benchmark::State& state) {
   for (auto _ : state)
-    for (double x : kValues) benchmark::DoNotOptimize(solveur::Show(x));
+    for (double x : kValues) benchmark::DoNotOptimize(solveur::Show(x, "."));
   state.SetItemsProcessed(state.iterations() * kValues.size());
 }
 
@@ -71,7 +71,7 @@ BENCHMARK(BM_ToCharsThreeDecimals);
 BENCHMARK(BM_SolveEquation)->DenseRange(0, 3)->ArgName("equation");
 
 int main(int argc, char** argv) {
-  solveur::x87::LoadStartupEnvironment();
+  solveur::fpu::LoadStartupEnvironment();
   solveur::ReadDecimalMark(".");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

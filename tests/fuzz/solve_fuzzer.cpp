@@ -9,7 +9,7 @@
 #include <string>
 
 #include "comparisons.h"
-#include "x87.h"
+#include "arithmetic.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void Check(const std::string& difference) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  solveur::x87::LoadStartupEnvironment();
+  solveur::fpu::LoadStartupEnvironment();
   return 0;
 }
 

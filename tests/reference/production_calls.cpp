@@ -7,7 +7,7 @@
 #include "number_text.h"
 #include "powers_of_ten.h"
 #include "solve_equation.h"
-#include "x87.h"
+#include "arithmetic.h"
 
 namespace solveur::reference {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // Runs `call`, recording how it ended in `end`.
 template <class Call>
 void Observe(ProductionEnd& end, Call call) {
-  const std::uint16_t controlWord = x87::ControlWord();
+  const std::uint16_t controlWord = fpu::ControlWord();
   try {
     call();
   } catch (const Exception& e) {
@@ -24,7 +24,7 @@ void Observe(ProductionEnd& end, Call call) {
   } catch (const std::exception& e) {
     end.kind = std::string("std::exception: ") + e.what();
   }
-  end.unitClean = (x87::StatusFlags() & x87::kReportedFaults) == 0 && x87::ControlWord() == controlWord;
+  end.unitClean = (fpu::StatusFlags() & fpu::kReportedFaults) == 0 && fpu::ControlWord() == controlWord;
 }
 
 }  // namespace
@@ -36,13 +36,21 @@ bool UseProductionMark(std::string_view mark) {
 
 ProductionParse ParseInProduction(std::string_view text) {
   ProductionParse result;
-  Observe(result.end, [&] { result.value = solveur::ParseCoefficient(text); });
+  Observe(result.end, [&] {
+    const Result<double> parsed = solveur::ParseCoefficient(text, DecimalMark());
+    if (parsed.Failed()) Raise(parsed.error, ErrorMessage(parsed.error, text));
+    result.value = parsed.value;
+  });
   return result;
 }
 
 ProductionShow ShowInProduction(double x) {
   ProductionShow result;
-  Observe(result.end, [&] { result.text = solveur::Show(x); });
+  Observe(result.end, [&] {
+    Result<std::string> shown = solveur::Show(x, DecimalMark());
+    if (shown.Failed()) Raise(shown.error, ErrorMessage(shown.error));
+    result.text = std::move(shown.value);
+  });
   return result;
 }
 
@@ -64,8 +72,8 @@ ProductionSolve SolveInProduction(std::string_view a, std::string_view b, std::s
 
 long double ScaleInProduction(long double v, int n) {
   const long double scaled = solveur::ScaleByPowerOfTen(v, n);
-  x87::FaultsAfter(scaled);  // keeps the computation before the clear
-  x87::ClearFlags();
+  fpu::FaultsAfter(scaled);  // keeps the computation before the clear
+  fpu::ClearFlags();
   return scaled;
 }
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "decimal_mark.h"
-#include "x87.h"
+#include "arithmetic.h"
 
 // The production code runs in the program's own environment: the x87 unit as
 // at start-up, and a decimal mark that each test sets as it needs.
 int main(int argc, char** argv) {
-  solveur::x87::LoadStartupEnvironment();
+  solveur::fpu::LoadStartupEnvironment();
   solveur::ReadDecimalMark(".");
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

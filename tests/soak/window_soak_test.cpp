@@ -171,11 +171,11 @@ QString WindowSoakTest::CheckInvariants() {
   if (!form_->isVisible()) return QStringLiteral("the window is gone");
   if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
     return QStringLiteral("a box or menu is still up");
-  if (solveur::x87::ControlWord() != solveur::x87::kHardwareControlWord ||
-      (solveur::x87::StatusFlags() & solveur::x87::kReportedFaults) != 0)
+  if (solveur::fpu::ControlWord() != solveur::fpu::kLoadedControlWord ||
+      (solveur::fpu::StatusFlags() & solveur::fpu::kReportedFaults) != 0)
     return QStringLiteral("the x87 unit is not clean: control word %1, flags %2")
-        .arg(solveur::x87::ControlWord(), 0, 16)
-        .arg(solveur::x87::StatusFlags(), 0, 16);
+        .arg(solveur::fpu::ControlWord(), 0, 16)
+        .arg(solveur::fpu::StatusFlags(), 0, 16);
   for (const SeenBox& box : boxes_) {
     if (QApplication::focusWidget() != box.focus)
       return QStringLiteral("after the box the focus is on %1, not %2")

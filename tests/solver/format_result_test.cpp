@@ -3,14 +3,18 @@
 #include <cstdio>
 #include <string>
 
-#include "decimal_mark_scope.h"
-#include "errors.h"
 #include "number_text.h"
 
 using solveur::FormatResult;
-using solveur::Show;
+
 
 namespace {
+
+// The text shown for x, or the failure's kind name.
+std::string Show(double x, std::string_view mark) {
+  const solveur::Result<std::string> shown = solveur::Show(x, mark);
+  return shown.Failed() ? std::string(solveur::KindName(shown.error)) : shown.value;
+}
 
 struct Shown {
   double x;
@@ -51,42 +55,38 @@ const Shown kWorkedExamples[] = {
 
 TEST(Show, WorkedExamplesWithBothMarks) {
   for (const auto& [mark, pick] : {std::pair{",", &Shown::withComma}, std::pair{".", &Shown::withPoint}}) {
-    DecimalMarkScope scope(mark);
     for (const auto& example : kWorkedExamples)
-      EXPECT_EQ(Show(example.x), example.*pick) << std::hexfloat << example.x << " with " << mark;
+      EXPECT_EQ(Show(example.x, mark), example.*pick) << std::hexfloat << example.x << " with " << mark;
   }
 }
 
 TEST(Show, BeyondTheRoundingRangeIsInvalid) {
-  EXPECT_THROW(Show(9223372036854776), solveur::EInvalidOp);
+  EXPECT_EQ(Show(9223372036854776, "."), "EInvalidOp");
 }
 
 TEST(FormatResult, NotationsOutsideTheSolversRange) {
-  DecimalMarkScope scope(",");
-  EXPECT_EQ(FormatResult(-0.0L), "0");
-  EXPECT_EQ(FormatResult(0.00001L), "1E-5");
-  EXPECT_EQ(FormatResult(0.0001L), "0,0001");
-  EXPECT_EQ(FormatResult(1.25e-7L), "1,25E-7");
-  EXPECT_EQ(FormatResult(1e300L), "1E300");
+  EXPECT_EQ(FormatResult(-0.0L, ","), "0");
+  EXPECT_EQ(FormatResult(0.00001L, ","), "1E-5");
+  EXPECT_EQ(FormatResult(0.0001L, ","), "0,0001");
+  EXPECT_EQ(FormatResult(1.25e-7L, ","), "1,25E-7");
+  EXPECT_EQ(FormatResult(1e300L, ","), "1E300");
 }
 
 TEST(FormatResult, RoundsToEighteenDigitsThenToFifteen) {
-  DecimalMarkScope scope(",");
   // ...4549999 rounds to ...4550 at eighteen digits, then up at fifteen; the
   // exact value rounded once to fifteen digits would end in 5.
   const long double v = 0.12345678901234549999L;
   char once[32];
   std::snprintf(once, sizeof once, "%.15Lf", v);
   EXPECT_STREQ(once, "0.123456789012345");
-  EXPECT_EQ(FormatResult(v), "0,123456789012346");
+  EXPECT_EQ(FormatResult(v, ","), "0,123456789012346");
   // A carry through every kept digit leaves "1" and raises the exponent.
-  EXPECT_EQ(FormatResult(0.99999999999999951L), "1");
+  EXPECT_EQ(FormatResult(0.99999999999999951L, ","), "1");
 }
 
 TEST(FormatResult, ANonAsciiMarkIsWrittenWhole) {
-  DecimalMarkScope scope("٫");
-  EXPECT_EQ(Show(-0.5), "-0٫5");
-  EXPECT_EQ(Show(1.5e15), "1٫5E15");
+  EXPECT_EQ(Show(-0.5, "٫"), "-0٫5");
+  EXPECT_EQ(Show(1.5e15, "٫"), "1٫5E15");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "x87.h"
+#include "arithmetic.h"
 
 int main(int argc, char** argv) {
-  solveur::x87::LoadStartupEnvironment();
+  solveur::fpu::LoadStartupEnvironment();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -4,24 +4,29 @@
 #include <string>
 
 #include "decimal_mark_scope.h"
-#include "errors.h"
 #include "number_text.h"
-#include "x87.h"
 
-using solveur::EConvertError;
-using solveur::EOverflow;
-using solveur::ParseCoefficient;
+using solveur::ErrorKind;
 
 namespace {
+
+// The value of `text` with `mark`; a failure fails the test.
+double Parse(std::string_view text, std::string_view mark = ",") {
+  const solveur::Result<double> parsed = solveur::ParseCoefficient(text, mark);
+  EXPECT_FALSE(parsed.Failed()) << "'" << text << "' failed with " << solveur::KindName(parsed.error);
+  return parsed.value;
+}
+
+ErrorKind Failure(std::string_view text, std::string_view mark = ",") {
+  return solveur::ParseCoefficient(text, mark).error;
+}
 
 struct Accepted {
   std::string text;
   double value;
 };
 
-class ParseWithComma : public testing::Test {
-  DecimalMarkScope mark_{","};
-};
+class ParseWithComma : public testing::Test {};
 
 void ExpectSameBits(double expected, double actual, const std::string& text) {
   EXPECT_EQ(std::signbit(expected), std::signbit(actual)) << text;
@@ -45,15 +50,15 @@ TEST_F(ParseWithComma, AcceptsTheGrammar) {
       {"6,95335580783500432215697724166376270068504993894478697047915e-310", 0x1p-1027},
       {"8,98846567431157953864652595394512366808988489471153286367150e307", 0x1p1023},
   };
-  for (const auto& [text, value] : cases) ExpectSameBits(value, ParseCoefficient(text), text);
+  for (const auto& [text, value] : cases) ExpectSameBits(value, Parse(text), text);
 }
 
 TEST_F(ParseWithComma, ValuesAtTheEdgesOfTheRanges) {
-  const double subnormal = ParseCoefficient("1e-320");
+  const double subnormal = Parse("1e-320");
   EXPECT_EQ(std::fpclassify(subnormal), FP_SUBNORMAL);
   EXPECT_NEAR(subnormal, 1e-320, 1e-323);
 
-  const double forty = ParseCoefficient("1234567890123456789012345678901234567890");
+  const double forty = Parse("1234567890123456789012345678901234567890");
   EXPECT_NEAR(forty, 1.2345678901234568e39, 1e24);
 }
 
@@ -65,41 +70,28 @@ TEST_F(ParseWithComma, RejectsWhatIsNotANumberAndQuotesItExactly) {
       "1" + std::string(5000, '0'), std::string("1\0", 2), "١", "1٫5",
   };
   for (const auto& text : cases) {
-    try {
-      ParseCoefficient(text);
-      ADD_FAILURE() << "accepted: '" << text << "'";
-    } catch (const EConvertError& e) {
-      EXPECT_EQ(e.Message(), "'" + text + "' n'est pas une valeur en virgule flottante correcte");
-    }
+    EXPECT_EQ(Failure(text), ErrorKind::kConvertError) << "accepted: '" << text << "'";
+    EXPECT_EQ(solveur::ErrorMessage(ErrorKind::kConvertError, text),
+              "'" + text + "' n'est pas une valeur en virgule flottante correcte");
   }
 }
 
 TEST_F(ParseWithComma, ValuesBeyondTheDoubleRangeOverflow) {
   const std::string cases[] = {"2e308", "1e400", "1e999", "1e4931", "-1e400", "1" + std::string(400, '0')};
   for (const auto& text : cases) {
-    try {
-      ParseCoefficient(text);
-      ADD_FAILURE() << "accepted: " << text;
-    } catch (const EOverflow& e) {
-      EXPECT_EQ(e.Message(), "Débordement en virgule flottante");
-    }
+    EXPECT_EQ(Failure(text), ErrorKind::kOverflow) << text;
   }
 }
 
-TEST(ParseDecimalMark, OnlyTheCurrentMarkSeparates) {
-  {
-    DecimalMarkScope mark(".");
-    EXPECT_EQ(ParseCoefficient("1.5"), 1.5);
-    EXPECT_THROW(ParseCoefficient("1,5"), EConvertError);
-  }
-  {
-    DecimalMarkScope mark("٫");  // U+066B, two bytes in UTF-8
-    EXPECT_EQ(ParseCoefficient("1٫5"), 1.5);
-    EXPECT_EQ(ParseCoefficient("-٫25e1"), -2.5);
-    EXPECT_THROW(ParseCoefficient("1.5"), EConvertError);
-    EXPECT_THROW(ParseCoefficient("1,5"), EConvertError);
-    EXPECT_THROW(ParseCoefficient("1\xD9"), EConvertError);  // the mark's first byte alone
-  }
+TEST(ParseDecimalMark, OnlyTheGivenMarkSeparates) {
+  EXPECT_EQ(Parse("1.5", "."), 1.5);
+  EXPECT_EQ(Failure("1,5", "."), ErrorKind::kConvertError);
+  const std::string_view arabic = "٫";  // U+066B, two bytes in UTF-8
+  EXPECT_EQ(Parse("1٫5", arabic), 1.5);
+  EXPECT_EQ(Parse("-٫25e1", arabic), -2.5);
+  EXPECT_EQ(Failure("1.5", arabic), ErrorKind::kConvertError);
+  EXPECT_EQ(Failure("1,5", arabic), ErrorKind::kConvertError);
+  EXPECT_EQ(Failure("1\xD9", arabic), ErrorKind::kConvertError);  // the mark's first byte alone
 }
 
 TEST(ParseDecimalMark, ASettingOfOtherThanOneCharacterGivesAPoint) {
@@ -116,10 +108,10 @@ TEST(ParseDecimalMark, ASettingOfOtherThanOneCharacterGivesAPoint) {
 
 TEST_F(ParseWithComma, AMegabyteOfDigitsIsReadToTheEnd) {
   const std::string zeros(1 << 20, '0');
-  EXPECT_EQ(ParseCoefficient(zeros), 0);
-  EXPECT_EQ(ParseCoefficient("," + zeros + "1e4999"), 0);  // every fraction digit lowers the exponent
-  EXPECT_THROW(ParseCoefficient("1" + zeros), EConvertError);
-  EXPECT_THROW(ParseCoefficient(zeros + "x"), EConvertError);
+  EXPECT_EQ(Parse(zeros), 0);
+  EXPECT_EQ(Parse("," + zeros + "1e4999"), 0);  // every fraction digit lowers the exponent
+  EXPECT_EQ(Failure("1" + zeros), ErrorKind::kConvertError);
+  EXPECT_EQ(Failure(zeros + "x"), ErrorKind::kConvertError);
 }
 
 }  // namespace

@@ -2,10 +2,18 @@
 
 #include <cmath>
 
-#include "errors.h"
 #include "number_text.h"
 
-using solveur::RoundToThousandths;
+namespace {
+
+// The rounded value; a failure fails the test.
+double RoundToThousandths(double x) {
+  const solveur::Result<double> rounded = solveur::RoundToThousandths(x);
+  EXPECT_FALSE(rounded.Failed()) << std::hexfloat << x;
+  return rounded.value;
+}
+
+}  // namespace
 
 namespace {
 
@@ -35,12 +43,7 @@ TEST(RoundToThousandths, TheProductIsNotAlwaysTheNearestDouble) {
 
 TEST(RoundToThousandths, QuotientsOutsideTheSigned64BitRangeAreInvalid) {
   for (double x : {9223372036854776.0, 1e16, -1e16, 1e300, -1.7976931348623157e308}) {
-    try {
-      RoundToThousandths(x);
-      ADD_FAILURE() << "accepted " << x;
-    } catch (const solveur::EInvalidOp& e) {
-      EXPECT_EQ(e.Message(), "Opération en virgule flottante incorrecte");
-    }
+    EXPECT_EQ(solveur::RoundToThousandths(x).error, solveur::ErrorKind::kInvalidOp) << x;
   }
 }
 

@@ -7,7 +7,7 @@
 #include "decimal_mark_scope.h"
 #include "errors.h"
 #include "solve_equation.h"
-#include "x87.h"
+#include "arithmetic.h"
 
 using solveur::EquationFields;
 using solveur::StringSlot;
@@ -120,7 +120,15 @@ TEST(SolveEquation, AFailingStepKeepsTheFieldsItDidNotReach) {
     EXPECT_EQ(w.Solve(), kind) << a << " " << b << " " << c;
     EXPECT_EQ(w.Texts(), after) << a << " " << b << " " << c;
     EXPECT_EQ(w.a.Text(), a);  // the coefficients are never written
-    EXPECT_EQ(solveur::x87::StatusFlags() & solveur::x87::kReportedFaults, 0);
+    EXPECT_EQ(solveur::fpu::StatusFlags() & solveur::fpu::kReportedFaults, 0);
+
+    // As a value: the same kind and fields, and the fields written are named.
+    Window asValue(a, b, c);
+    const solveur::SolveOutcome outcome = solveur::TrySolveEquation(asValue.Fields(), ",");
+    EXPECT_EQ(solveur::KindName(outcome.error), kind);
+    EXPECT_EQ(asValue.Texts(), after);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ((outcome.written >> i) & 1, after[i] != none[i] ? 1 : 0) << a << " " << b << " " << c << " field " << i + 1;
 
     // The next solve computes as if nothing had happened.
     Window next("1", "-3", "2");

@@ -5,11 +5,11 @@
 #include <QTest>
 
 #include "application.h"
-#include "x87.h"
+#include "arithmetic.h"
 
 #define SOLVEUR_UI_TEST_MAIN(TestClass)           \
   int main(int argc, char** argv) {               \
-    solveur::x87::LoadStartupEnvironment();       \
+    solveur::fpu::LoadStartupEnvironment();       \
     solveur::Application application(argc, argv); \
     TestClass test;                               \
     return QTest::qExec(&test, argc, argv);       \

@@ -1,0 +1,49 @@
+#include "failure.h"
+
+namespace solveur {
+
+std::string_view KindName(ErrorKind kind) {
+  switch (kind) {
+    case ErrorKind::kNone:
+      return "";
+    case ErrorKind::kConvertError:
+      return "EConvertError";
+    case ErrorKind::kInvalidOp:
+      return "EInvalidOp";
+    case ErrorKind::kZeroDivide:
+      return "EZeroDivide";
+    case ErrorKind::kOverflow:
+      return "EOverflow";
+  }
+  return "";
+}
+
+std::string ErrorMessage(ErrorKind kind, std::string_view text) {
+  switch (kind) {
+    case ErrorKind::kNone:
+      return "";
+    case ErrorKind::kConvertError: {
+      std::string message;
+      message.reserve(text.size() + 56);
+      message += '\'';
+      message += text;
+      message += "' n'est pas une valeur en virgule flottante correcte";
+      return message;
+    }
+    case ErrorKind::kInvalidOp:
+      return "Opération en virgule flottante incorrecte";
+    case ErrorKind::kZeroDivide:
+      return "Division par zéro en virgule flottante";
+    case ErrorKind::kOverflow:
+      return "Débordement en virgule flottante";
+  }
+  return "";
+}
+
+std::string ErrorBoxText(std::string_view message) {
+  std::string text(message);
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  return text;
+}
+
+}  // namespace solveur

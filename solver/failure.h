@@ -1,0 +1,43 @@
+// How the solver's core reports a failure: as a value, never by throwing, so
+// that it also builds where exceptions are off. The window and the
+// command-line tool raise these as errors (errors.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace solveur {
+
+// The failures the solver can meet; each is one error kind of the program.
+enum class ErrorKind : std::uint8_t {
+  kNone,
+  kConvertError,  // EConvertError: a coefficient text that is not a number
+  kInvalidOp,     // EInvalidOp
+  kZeroDivide,    // EZeroDivide
+  kOverflow,      // EOverflow
+};
+
+// A value, or the failure that took its place.
+template <class T>
+struct Result {
+  T value{};
+  ErrorKind error = ErrorKind::kNone;
+  bool Failed() const { return error != ErrorKind::kNone; }
+};
+
+// The kind's name as the last-resort report shows it: "EConvertError", ...;
+// "" for kNone.
+std::string_view KindName(ErrorKind kind);
+
+// The French message of `kind`, without a closing full stop. A conversion
+// error quotes `text`, the coefficient exactly as read; the other kinds
+// ignore it.
+std::string ErrorMessage(ErrorKind kind, std::string_view text = {});
+
+// The text of an error box: the message, with "." appended when it is not
+// empty and its last character's code is above that of "." (a UTF-8 sequence
+// always ends in a byte above it).
+std::string ErrorBoxText(std::string_view message);
+
+}  // namespace solveur
