@@ -39,19 +39,22 @@ std::string TypicalLines(std::size_t count) {
   };
   const char* failing[] = {"abc\t1\t1", "1e400\t1\t1", "1,5\t2\t3", "1e-310\t1\t0", "1\t1e8\t0"};
 
+  // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) on chains of
+  // std::string operator+.
   std::string lines;
   lines.reserve(count * 20);
   for (std::size_t i = 0; i < count; ++i) {
     const int p = percent(random);
     if (p < 78) {  // a mix of two real roots and complex roots
       std::string a = decimal();
-      if (std::strtod(a.c_str(), nullptr) == 0) a = "1";
-      lines += a + '\t' + decimal() + '\t' + decimal();
+      if (std::strtod(a.c_str(), nullptr) == 0) a.assign(1, '1');
+      lines.append(a).append("\t").append(decimal()).append("\t").append(decimal());
     } else if (p < 90) {  // k·(x + m)²: a double root
       const int k = small(random), m = offset(random);
-      lines += std::to_string(k) + '\t' + std::to_string(2 * k * m) + '\t' + std::to_string(k * m * m);
+      lines.append(std::to_string(k)).append("\t").append(std::to_string(2 * k * m));
+      lines.append("\t").append(std::to_string(k * m * m));
     } else if (p < 97) {
-      lines += "0\t" + decimal() + '\t' + decimal();
+      lines.append("0\t").append(decimal()).append("\t").append(decimal());
     } else if (p < 99) {
       lines += "0\t0\t0";
     } else {

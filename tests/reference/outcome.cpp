@@ -16,7 +16,13 @@ std::string ErrorMessage(ErrorKind kind, std::string_view text) {
   switch (kind) {
     case ErrorKind::kNone: return {};
     case ErrorKind::kConvertError:
-      return "'" + std::string(text) + "' n'est pas une valeur en virgule flottante correcte";
+    {
+      // Appended, not "'" + text + ...: GCC 12 warns wrongly (-Wrestrict) on
+      // that form.
+      std::string message = "'";
+      message.append(text).append("' n'est pas une valeur en virgule flottante correcte");
+      return message;
+    }
     case ErrorKind::kOverflow: return "Débordement en virgule flottante";
     case ErrorKind::kInvalidOp: return "Opération en virgule flottante incorrecte";
   }

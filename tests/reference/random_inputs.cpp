@@ -124,7 +124,8 @@ std::string RandomInputs::NearRoundingLimit(std::string_view mark) {
     if (Chance(0.5)) text.append(mark).append(Digits(Int(1, 4)));
     return text;
   }
-  return "9" + std::string(mark) + "22337203685477" + Digits(Int(1, 8)) + "e15";
+  std::string text = "9";
+  return text.append(mark).append("22337203685477").append(Digits(Int(1, 8))).append("e15");
 }
 
 std::string RandomInputs::NearThousandthTie(std::string_view mark) {
@@ -282,18 +283,23 @@ double RandomInputs::ShowArgument() {
 
 std::string RandomInputs::SmallInteger() { return std::to_string(Int(-9, 9)); }
 
+// Texts are built by appending: GCC 12 warns wrongly (-Wrestrict) on
+// "literal" + std::string.
 std::string RandomInputs::SmallDecimal(std::string_view mark) {
-  return (Chance(0.4) ? "-" : "") + std::to_string(Int(0, 99)) + std::string(mark) + Digits(Int(1, 3));
+  std::string text = Chance(0.4) ? "-" : "";
+  return text.append(std::to_string(Int(0, 99))).append(mark).append(Digits(Int(1, 3)));
 }
 
 std::string RandomInputs::Scientific(std::string_view mark, int lowExponent, int highExponent) {
-  return (Chance(0.4) ? "-" : "") + LeadingDigits(1) + std::string(mark) + Digits(Int(0, 6)) + "e" +
-         std::to_string(Int(lowExponent, highExponent));
+  std::string text = Chance(0.4) ? "-" : "";
+  text.append(LeadingDigits(1)).append(mark).append(Digits(Int(0, 6)));
+  return text.append("e").append(std::to_string(Int(lowExponent, highExponent)));
 }
 
 std::string RandomInputs::FullMantissa(std::string_view mark, int lowExponent, int highExponent) {
-  return (Chance(0.4) ? "-" : "") + LeadingDigits(1) + std::string(mark) + Digits(Int(16, 19)) + "e" +
-         std::to_string(Int(lowExponent, highExponent));
+  std::string text = Chance(0.4) ? "-" : "";
+  text.append(LeadingDigits(1)).append(mark).append(Digits(Int(16, 19)));
+  return text.append("e").append(std::to_string(Int(lowExponent, highExponent)));
 }
 
 RandomInputs::Equation RandomInputs::EquationTexts(std::string_view mark) {
