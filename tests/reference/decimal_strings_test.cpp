@@ -21,7 +21,7 @@ class DecimalStrings : public testing::TestWithParam<const char*> {
 TEST_P(DecimalStrings, ParseAsTheReference) {
   const std::string path = SOLVEUR_DECIMAL_STRINGS;
   std::ifstream file(path);
-  if (!file) GTEST_SKIP() << "the corpus " << path << " is not there";
+  ASSERT_TRUE(file) << "the corpus " << path << " is missing: it belongs to the repository";
   const std::string mark = GetParam();
 
   MismatchLog mismatches("ParseCoefficient over " + path);
@@ -33,7 +33,7 @@ TEST_P(DecimalStrings, ParseAsTheReference) {
     const std::string difference = CompareParse(line, mark);
     if (!difference.empty()) mismatches.Add(difference);
   }
-  EXPECT_GT(lines, 0u) << path << " is empty";
+  EXPECT_EQ(lines, 45831u) << path << " is not the whole corpus";
   mismatches.ExpectNone(lines);
 }
 
