@@ -1,6 +1,8 @@
 // Batch throughput of solveur-cli against the floor program, on the same
-// million typical lines, the two run alternately so that both see the same
-// machine. Prints each run, the medians and the ratio of throughputs.
+// million typical lines: the tool writing into a file, the tool writing into a
+// pipe that is drained at once (as in `| cat > /dev/null`), and the floor
+// writing into a file, run in turn so that all three see the same machine.
+// Prints each run, the medians and the ratios of throughputs.
 //
 //   cli_bench [lines] [rounds]
 #include <fcntl.h>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -70,12 +73,24 @@ struct Timing {
   double cpu;   // user + system seconds
 };
 
+// Runs `program` with standard input from the file `input` and standard
+// output into the file `output`, or into a pipe read here when `output` is
+// empty.
 Timing Run(const std::string& program, const std::vector<std::string>& args, const std::string& input,
            const std::string& output) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int drain[2] = {-1, -1};
+  if (output.empty()) {
+    if (::pipe2(drain, O_CLOEXEC) != 0) {
+      std::perror("pipe2");
+      std::exit(1);
+    }
+    posix_spawn_file_actions_adddup2(&actions, drain[1], 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
   std::vector<std::string> storage = {program};
   storage.insert(storage.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -87,6 +102,17 @@ Timing Run(const std::string& program, const std::vector<std::string>& args, con
   if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
     std::fprintf(stderr, "cannot start %s\n", program.c_str());
     std::exit(1);
+  }
+  if (drain[0] >= 0) {
+    ::close(drain[1]);
+    std::vector<char> sink(std::size_t{1} << 20);
+    for (ssize_t got; (got = ::read(drain[0], sink.data(), sink.size())) != 0;) {
+      if (got < 0 && errno != EINTR) {
+        std::perror("read");
+        std::exit(1);
+      }
+    }
+    ::close(drain[0]);
   }
   int status;
   rusage usage;
@@ -111,7 +137,7 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   const std::size_t lineCount = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000;
-  const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
+  const int rounds = argc > 2 ? std::atoi(argv[2]) : 9;
 
   const auto dir = std::filesystem::temp_directory_path();
   const std::string input = (dir / "solveur-cli-bench-input.txt").string();
@@ -127,25 +153,40 @@ int main(int argc, char** argv) {
   Run(tool, toolArgs, input, output);  // warm the page cache for both
   Run(floor, {}, input, output);
 
-  std::vector<double> toolWall, toolCpu, floorWall, floorCpu;
+  // Each round runs the three in a different order, so that none always runs
+  // on a warmer machine.
+  struct Case {
+    const char* name;
+    const std::string& program;
+    std::vector<std::string> args;
+    std::string output;
+    std::vector<double> wall, cpu;
+  };
+  std::vector<Case> cases = {
+      {"solveur-cli > file", tool, toolArgs, output, {}, {}},
+      {"solveur-cli | pipe", tool, toolArgs, "", {}, {}},
+      {"floor > file", floor, {}, output, {}, {}},
+  };
   for (int round = 0; round < rounds; ++round) {
-    // Alternate which one goes first, so neither always runs on a warmer machine.
-    const bool toolFirst = round % 2 == 0;
-    Timing t, f;
-    if (toolFirst) t = Run(tool, toolArgs, input, output);
-    f = Run(floor, {}, input, output);
-    if (!toolFirst) t = Run(tool, toolArgs, input, output);
-    toolWall.push_back(t.wall), toolCpu.push_back(t.cpu);
-    floorWall.push_back(f.wall), floorCpu.push_back(f.cpu);
-    std::printf("round %d: solveur-cli %.3f s (cpu %.3f s)   floor %.3f s (cpu %.3f s)\n", round + 1, t.wall, t.cpu,
-                f.wall, f.cpu);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      Case& c = cases[(i + round) % cases.size()];
+      const Timing t = Run(c.program, c.args, input, c.output);
+      c.wall.push_back(t.wall), c.cpu.push_back(t.cpu);
+    }
+    std::printf("round %d:", round + 1);
+    for (const Case& c : cases) std::printf("   %s %.3f s (cpu %.3f s)", c.name, c.wall.back(), c.cpu.back());
+    std::printf("\n");
   }
   std::filesystem::remove(input);
   std::filesystem::remove(output);
 
-  const double tw = Median(toolWall), fw = Median(floorWall);
-  std::printf("median solveur-cli: %.3f s, %.2f M lines/s (cpu %.3f s)\n", tw, lineCount / tw / 1e6, Median(toolCpu));
-  std::printf("median floor:       %.3f s, %.2f M lines/s (cpu %.3f s)\n", fw, lineCount / fw / 1e6, Median(floorCpu));
-  std::printf("throughput ratio solveur-cli / floor: %.2f (aim: 1.00 or more)\n", fw / tw);
+  std::vector<double> medians;
+  for (const Case& c : cases) {
+    medians.push_back(Median(c.wall));
+    std::printf("median %-18s %.3f s, %.2f M lines/s (cpu %.3f s)\n", c.name, medians.back(),
+                lineCount / medians.back() / 1e6, Median(c.cpu));
+  }
+  std::printf("throughput ratio solveur-cli > file / floor: %.2f (aim: 1.00 or more)\n", medians[2] / medians[0]);
+  std::printf("throughput ratio solveur-cli | pipe / > file: %.2f (aim: 0.90 or more)\n", medians[0] / medians[1]);
   return 0;
 }
