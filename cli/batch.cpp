@@ -58,9 +58,13 @@ std::string BatchSession::Solve(std::string_view a, std::string_view b, std::str
 }
 
 int RunBatch(int in, int out, bool trace) {
-  OutputBuffer output(out, !IsRegularFile(out));
+  // Answers go out in blocks, and whenever the next read would wait: a
+  // program that writes a line and waits gets its answer at once, while a
+  // pipeline gets the same few large writes as a file.
+  OutputBuffer output(out);
+  std::string reason;
   try {
-    LineReader input(in);
+    LineReader input(in, LineReader::kBlock, [&output] { output.Flush(); });
     BatchSession session(trace);
     std::string_view line;
     while (input.Next(line)) {
@@ -68,15 +72,18 @@ int RunBatch(int in, int out, bool trace) {
       output.EndLine();
     }
     output.Flush();
+    return 0;
   } catch (const std::system_error& e) {
-    try {
-      output.Flush();
-    } catch (const std::system_error&) {
-    }
-    std::fprintf(stderr, "solveur-cli : %s\n", e.what());
-    return 1;
+    reason = e.what();
+  } catch (const std::bad_alloc&) {
+    reason = "mémoire insuffisante";
   }
-  return 0;
+  try {
+    output.Flush();
+  } catch (const std::system_error&) {
+  }
+  std::fprintf(stderr, "solveur-cli : %s\n", reason.c_str());
+  return 1;
 }
 
 }  // namespace solveur::cli

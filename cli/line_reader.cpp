@@ -1,15 +1,44 @@
 #include "line_reader.h"
 
 #include <unistd.h>
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <io.h>
+#include <windows.h>
+#else
+#include <poll.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace solveur::cli {
+namespace {
 
-LineReader::LineReader(int fd, std::size_t block) : fd_(fd), block_(block), buffer_(block) {}
+// True unless input is known to be ready: when in doubt, the caller flushes,
+// which costs a write and never an answer.
+bool ReadWouldWait(int fd) {
+#ifdef _WIN32
+  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  const DWORD type = GetFileType(handle);
+  if (type == FILE_TYPE_DISK) return false;
+  DWORD available = 0;
+  return type != FILE_TYPE_PIPE || !PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) ||
+         available == 0;
+#else
+  pollfd input{fd, POLLIN, 0};
+  return ::poll(&input, 1, 0) != 1;
+#endif
+}
+
+}  // namespace
+
+LineReader::LineReader(int fd, std::size_t block, std::function<void()> beforeWait)
+    : fd_(fd), block_(block), beforeWait_(std::move(beforeWait)), buffer_(block) {}
 
 bool LineReader::Next(std::string_view& line) {
   while (true) {
@@ -46,6 +75,7 @@ void LineReader::Fill() {
     begin_ = 0;
   }
   if (buffer_.size() - end_ < block_) buffer_.resize(std::max(buffer_.size() * 2, end_ + block_));
+  if (beforeWait_ && ReadWouldWait(fd_)) beforeWait_();
   for (;;) {
     const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
     if (got > 0) {

@@ -1,6 +1,5 @@
 #include "output_buffer.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,7 +12,7 @@ constexpr std::size_t kBlock = std::size_t{1} << 16;
 
 }  // namespace
 
-OutputBuffer::OutputBuffer(int fd, bool flushEachLine) : fd_(fd), flushEachLine_(flushEachLine) {
+OutputBuffer::OutputBuffer(int fd) : fd_(fd) {
   buffer_.reserve(2 * kBlock);
 }
 
@@ -26,7 +25,7 @@ OutputBuffer::~OutputBuffer() {
 
 void OutputBuffer::EndLine() {
   buffer_ += '\n';
-  if (flushEachLine_ || buffer_.size() >= kBlock) Flush();
+  if (buffer_.size() >= kBlock) Flush();
 }
 
 void OutputBuffer::Flush() {
@@ -41,11 +40,6 @@ void OutputBuffer::Flush() {
     }
   }
   buffer_.clear();
-}
-
-bool IsRegularFile(int fd) {
-  struct stat info;
-  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace solveur::cli

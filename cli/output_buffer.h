@@ -8,9 +8,8 @@ namespace solveur::cli {
 
 class OutputBuffer {
  public:
-  // With `flushEachLine`, every finished line is written at once, so that the
-  // tool can be driven line by line through a pipe.
-  OutputBuffer(int fd, bool flushEachLine);
+  // Lines are written when a block is full or when Flush() is called.
+  explicit OutputBuffer(int fd);
   ~OutputBuffer();  // writes what is left, ignoring errors: call Flush() to see them
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
@@ -23,11 +22,7 @@ class OutputBuffer {
 
  private:
   int fd_;
-  bool flushEachLine_;
   std::string buffer_;
 };
-
-// True when `fd` is a regular file, where output is only flushed in blocks.
-bool IsRegularFile(int fd);
 
 }  // namespace solveur::cli

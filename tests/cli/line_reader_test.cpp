@@ -1,5 +1,6 @@
 #include "line_reader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -47,6 +48,44 @@ TEST(LineReader, KeepsLinesLongerThanItsBuffer) {
   EXPECT_EQ(ReadAll(longLine + "\r\nx\n" + longLine, 4096), (Lines{longLine, "x", longLine}));
   const std::string withNul("1\0002\t3", 5);
   EXPECT_EQ(ReadAll(withNul + "\n"), (Lines{withNul}));
+}
+
+// Feeds `chunks` through a pipe, each one only when the reader is about to
+// wait, and returns how many lines the reader had given by each wait. The
+// pipe does not block, so a reader that waits without saying so fails at once.
+std::vector<std::size_t> LinesBeforeEachWait(const std::vector<std::string>& chunks, std::size_t block) {
+  int fds[2];
+  if (::pipe2(fds, O_NONBLOCK) != 0) return {};
+  std::size_t fed = 0, lines = 0;
+  std::vector<std::size_t> waits;
+  LineReader reader(fds[0], block, [&] {
+    waits.push_back(lines);
+    if (fed == chunks.size()) {
+      ::close(fds[1]);
+    } else {
+      const std::string& chunk = chunks[fed++];
+      EXPECT_EQ(::write(fds[1], chunk.data(), chunk.size()), static_cast<ssize_t>(chunk.size()));
+    }
+  });
+  std::string_view line;
+  try {
+    while (reader.Next(line)) ++lines;
+  } catch (const std::system_error& e) {
+    ADD_FAILURE() << "read without warning: " << e.what();
+    ::close(fds[1]);
+  }
+  ::close(fds[0]);
+  return waits;
+}
+
+TEST(LineReader, WarnsBeforeEachReadThatWouldWaitAndOnlyThen) {
+  using Waits = std::vector<std::size_t>;
+  EXPECT_EQ(LinesBeforeEachWait({}, 8), (Waits{0}));
+  EXPECT_EQ(LinesBeforeEachWait({"1\n2\n", "3\n"}, 8), (Waits{0, 2, 3}));
+  // In the middle of a line too, and not again at the end of the input.
+  EXPECT_EQ(LinesBeforeEachWait({"1\n2", "\n3", "\n4"}, 8), (Waits{0, 1, 2, 3}));
+  // A chunk longer than a block takes several reads and no wait between them.
+  EXPECT_EQ(LinesBeforeEachWait({"1\n22\n333\n4444\n", "5\n"}, 3), (Waits{0, 4, 5}));
 }
 
 TEST(LineReader, ReportsAReadError) {

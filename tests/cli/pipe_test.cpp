@@ -1,5 +1,5 @@
-// Driving batch mode one line at a time through pipes: each answer must come
-// before the next question is written.
+// Driving batch mode through pipes: each answer must come before the next
+// question is written, whether the answers go to a pipe or to a file.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -7,12 +7,74 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "run_tool.h"
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// solveur-cli in batch mode with standard input from a pipe that `input`
+// writes, and standard output into a pipe or, with `toFile`, into a file;
+// `output` reads either.
+struct DrivenTool {
+  explicit DrivenTool(bool toFile = false) : toFile(toFile) {
+    std::signal(SIGPIPE, SIG_IGN);  // a tool that died must fail the test, not kill it
+    int toTool[2], fromTool[2];
+    if (::pipe2(toTool, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
+    if (toFile) {
+      std::string name = (std::filesystem::temp_directory_path() / "solveur-cli-pipe-test-XXXXXX").string();
+      fromTool[1] = ::mkostemp(name.data(), O_CLOEXEC);
+      if (fromTool[1] < 0) throw std::runtime_error("mkostemp failed");
+      fromTool[0] = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+      ::unlink(name.c_str());
+    } else if (::pipe2(fromTool, O_CLOEXEC) != 0) {
+      throw std::runtime_error("pipe2 failed");
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toTool[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromTool[1], 1);
+    std::vector<std::string> argStorage, envStorage = ChildEnvironment({});
+    std::vector<char*> argv = ToolArgv({"--decimal-mark", "."}, argStorage), envp;
+    for (std::string& entry : envStorage) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+      throw std::runtime_error("cannot start " + argStorage[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(toTool[0]);
+    ::close(fromTool[1]);
+    input = toTool[1];
+    output = fromTool[0];
+  }
+  ~DrivenTool() {
+    if (input >= 0) ::close(input);
+    ::close(output);
+    if (pid > 0) ::waitpid(pid, nullptr, 0);
+  }
+
+  // Ends the input; the exit code, or -1 if the tool did not exit normally.
+  int Finish() {
+    ::close(input);
+    input = -1;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    pid = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  bool toFile;
+  pid_t pid = 0;
+  int input = -1;
+  int output = -1;
+};
 
 // Reads up to and including the next LF, giving up after a few seconds of
 // silence so that a tool that holds its output back fails instead of hanging.
@@ -29,27 +91,10 @@ std::string ReadLine(int fd) {
 }
 
 TEST(Pipe, AnswersEachLineBeforeTheNextIsWritten) {
-  std::signal(SIGPIPE, SIG_IGN);  // a tool that died must fail the test, not kill it
-  int toTool[2], fromTool[2];
-  ASSERT_EQ(::pipe2(toTool, O_CLOEXEC), 0);
-  ASSERT_EQ(::pipe2(fromTool, O_CLOEXEC), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, toTool[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, fromTool[1], 1);
-  std::vector<std::string> argStorage, envStorage = ChildEnvironment({});
-  std::vector<char*> argv = ToolArgv({"--decimal-mark", "."}, argStorage), envp;
-  for (std::string& entry : envStorage) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  pid_t pid;
-  ASSERT_EQ(::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(toTool[0]);
-  ::close(fromTool[1]);
-
+  DrivenTool tool;
   const auto ask = [&](std::string_view line) {
-    EXPECT_EQ(::write(toTool[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
-    return ReadLine(fromTool[0]);
+    EXPECT_EQ(::write(tool.input, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    return ReadLine(tool.output);
   };
   EXPECT_EQ(ask("1\t-3\t2\n"), "1\tIl existe 2 racines réelles\t2\t1\t\n");
   EXPECT_EQ(ask("x\t-3\t2\n"),
@@ -57,12 +102,100 @@ TEST(Pipe, AnswersEachLineBeforeTheNextIsWritten) {
             "correcte.\n");
   EXPECT_EQ(ask("1\t2\t1\n"), "0\tIl existe 1 racine double X0\t-1\t-1\t\n");
 
-  ::close(toTool[1]);
-  EXPECT_EQ(ReadLine(fromTool[0]), "<end>");
-  ::close(fromTool[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ::close(tool.input);
+  tool.input = -1;
+  EXPECT_EQ(ReadLine(tool.output), "<end>");
+  EXPECT_EQ(tool.Finish(), 0);
 }
+
+// Writes `text` to the tool while reading its output, so that neither side
+// fills its pipe, until `lines` more lines have come or the tool has been
+// silent for a few seconds. Returns what came, marked when it ended early.
+std::string Exchange(DrivenTool& tool, std::string_view text, std::size_t lines) {
+  ::fcntl(tool.input, F_SETFL, O_NONBLOCK);
+  std::string got;
+  auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (lines > 0 || !text.empty()) {
+    if (std::chrono::steady_clock::now() > deadline) return got + "<no answer>";
+    pollfd ready[2] = {{tool.output, POLLIN, 0}, {text.empty() ? -1 : tool.input, POLLOUT, 0}};
+    ::poll(ready, 2, 100);
+    if (ready[1].revents & POLLOUT) {
+      const ssize_t wrote = ::write(tool.input, text.data(), text.size());
+      if (wrote > 0) text.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    if (ready[0].revents & (POLLIN | POLLHUP)) {
+      char block[4096];
+      const ssize_t size = ::read(tool.output, block, sizeof block);
+      if (size > 0) {
+        got.append(block, static_cast<std::size_t>(size));
+        lines -= std::min<std::size_t>(lines, std::count(block, block + size, '\n'));
+        deadline = std::chrono::steady_clock::now() + 10s;
+      } else if (!tool.toFile) {
+        return got + "<end>";
+      } else {
+        std::this_thread::sleep_for(1ms);  // a file is always readable, even before the answer is in it
+      }
+    }
+  }
+  return got;
+}
+
+// `count` different equations, one a line.
+std::string ManyLines(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += std::to_string(i % 7 - 3) + "\t" + std::to_string(i) + "\t-2\n";
+  return text;
+}
+
+struct Conversation {
+  const char* what;
+  std::vector<std::string> questions;  // each written only once the answers to all before it have come
+};
+
+void PrintTo(const Conversation& c, std::ostream* os) { *os << c.what; }
+
+class Conversations : public testing::TestWithParam<std::tuple<Conversation, bool>> {};
+
+// The answers must be the same as when the whole input is read at once, and
+// every line's answer must come before the writer goes on.
+TEST_P(Conversations, AnswerEveryFinishedLineBeforeWaitingForMore) {
+  const auto& [conversation, toFile] = GetParam();
+  std::string whole;
+  for (const std::string& question : conversation.questions) whole += question;
+  const std::string expected = RunCli({"--decimal-mark", "."}, whole).out;
+
+  DrivenTool tool(toFile);
+  std::size_t answered = 0;
+  for (const std::string& question : conversation.questions) {
+    const std::size_t lines = std::count(question.begin(), question.end(), '\n');
+    std::size_t end = answered;
+    for (std::size_t i = 0; i < lines; ++i) end = expected.find('\n', end) + 1;
+    ASSERT_EQ(Exchange(tool, question, lines), expected.substr(answered, end - answered))
+        << "after writing " << Printable(question.substr(0, 40));
+    answered = end;
+  }
+  EXPECT_EQ(tool.Finish(), 0);
+  std::string rest;
+  char block[4096];
+  for (ssize_t got; (got = ::read(tool.output, block, sizeof block)) > 0;) rest.append(block, got);
+  EXPECT_EQ(rest, expected.substr(answered)) << "at the end of the input";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Conversations,
+    testing::Combine(
+        testing::Values(
+            Conversation{"one line at a time",
+                         {"1\t-3\t2\n", "x\t-3\t2\n", "1\t2\t1\n", "1\t1\t1\r\n", "0\t0\t0\n", "1\t1e8\t0\n"}},
+            Conversation{"lines cut in the middle", {"1\t-3\t2\n1\t2", "\t1\n1\t1", "\t1\n0\t", "2\t1\n"}},
+            // More than a block of input and of output at once, then single lines.
+            Conversation{"bursts", {ManyLines(10000), "1\t2\t1\n", ManyLines(3), "-1\t0\t4\n"}},
+            Conversation{"a last line without line feed", {"1\t-3\t2\n", "1\t2\t1"}}),
+        testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<Conversation, bool>>& info) {
+      std::string name = std::get<0>(info.param).what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name + (std::get<1>(info.param) ? "_into_a_file" : "_into_a_pipe");
+    });
 
 }  // namespace
