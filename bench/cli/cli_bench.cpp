@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -133,11 +135,22 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// A positive count, or nothing: a typo must not run an empty benchmark.
+bool ReadCount(const char* text, std::size_t& count) {
+  const char* end = text + std::strlen(text);
+  const auto [stop, error] = std::from_chars(text, end, count);
+  return error == std::errc() && stop == end && count > 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::size_t lineCount = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000;
-  const int rounds = argc > 2 ? std::atoi(argv[2]) : 9;
+  std::size_t lineCount = 1000000;
+  std::size_t rounds = 9;
+  if (argc > 3 || (argc > 1 && !ReadCount(argv[1], lineCount)) || (argc > 2 && !ReadCount(argv[2], rounds))) {
+    std::fprintf(stderr, "usage: cli_bench [lines] [rounds]   (positive whole numbers; default 1000000 9)\n");
+    return 2;
+  }
 
   const auto dir = std::filesystem::temp_directory_path();
   const std::string input = (dir / "solveur-cli-bench-input.txt").string();
@@ -167,13 +180,13 @@ int main(int argc, char** argv) {
       {"solveur-cli | pipe", tool, toolArgs, "", {}, {}},
       {"floor > file", floor, {}, output, {}, {}},
   };
-  for (int round = 0; round < rounds; ++round) {
+  for (std::size_t round = 0; round < rounds; ++round) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
       Case& c = cases[(i + round) % cases.size()];
       const Timing t = Run(c.program, c.args, input, c.output);
       c.wall.push_back(t.wall), c.cpu.push_back(t.cpu);
     }
-    std::printf("round %d:", round + 1);
+    std::printf("round %zu:", round + 1);
     for (const Case& c : cases) std::printf("   %s %.3f s (cpu %.3f s)", c.name, c.wall.back(), c.cpu.back());
     std::printf("\n");
   }
