@@ -1,14 +1,14 @@
-#include "batch.h"
+#include "cli/batch.h"
 
 #include <cstdio>
 #include <new>
 #include <system_error>
 
-#include "errors.h"
-#include "line_reader.h"
-#include "output_buffer.h"
-#include "trace_text.h"
-#include "utf8.h"
+#include "cli/line_reader.h"
+#include "cli/output_buffer.h"
+#include "cli/trace_text.h"
+#include "cli/utf8.h"
+#include "solver/errors.h"
 
 namespace solveur::cli {
 

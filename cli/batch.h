@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "solve_equation.h"
+#include "solver/solve_equation.h"
 
 namespace solveur::cli {
 

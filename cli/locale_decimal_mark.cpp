@@ -1,4 +1,4 @@
-#include "locale_decimal_mark.h"
+#include "cli/locale_decimal_mark.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "single.h"
+#include "cli/single.h"
 
 #include <array>
 #include <string_view>
 
-#include "errors.h"
-#include "solve_equation.h"
-#include "trace_text.h"
+#include "cli/trace_text.h"
+#include "solver/errors.h"
+#include "solver/solve_equation.h"
 
 namespace solveur::cli {
 namespace {

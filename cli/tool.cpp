@@ -1,16 +1,16 @@
-#include "tool.h"
+#include "cli/tool.h"
 
 #include <unistd.h>
 
 #include <iostream>
 #include <span>
 
-#include "batch.h"
-#include "command_line.h"
-#include "decimal_mark.h"
-#include "locale_decimal_mark.h"
-#include "single.h"
-#include "arithmetic.h"
+#include "cli/batch.h"
+#include "cli/command_line.h"
+#include "cli/locale_decimal_mark.h"
+#include "cli/single.h"
+#include "solver/arithmetic.h"
+#include "solver/decimal_mark.h"
 
 namespace solveur::cli {
 namespace {

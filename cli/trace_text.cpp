@@ -1,4 +1,4 @@
-#include "trace_text.h"
+#include "cli/trace_text.h"
 
 #include <cstdio>
 

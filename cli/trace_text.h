@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "solve_equation.h"
+#include "solver/solve_equation.h"
 
 namespace solveur::cli {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 namespace {
-#include "icons/solveur.xpm"
+#include "ui/icons/solveur.xpm"
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "failure.h"
+#include "solver/failure.h"
 
 namespace solveur::fpu {
 
@@ -38,9 +38,9 @@ struct Checked {
 
 #define SOLVEUR_ARITHMETIC_LAYER_INCLUDED 1
 #if defined(SOLVEUR_SOFTWARE_ARITHMETIC)
-#include "software_extended.h"
+#include "solver/software_extended.h"
 #else
-#include "x87.h"
+#include "solver/x87.h"
 #endif
 
 namespace solveur::fpu {

@@ -1,4 +1,4 @@
-#include "decimal_mark.h"
+#include "solver/decimal_mark.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "errors.h"
+#include "solver/errors.h"
 
 namespace solveur {
 

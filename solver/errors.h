@@ -6,7 +6,7 @@
 #include <exception>
 #include <string>
 
-#include "failure.h"
+#include "solver/failure.h"
 
 namespace solveur {
 

@@ -1,4 +1,4 @@
-#include "failure.h"
+#include "solver/failure.h"
 
 namespace solveur {
 

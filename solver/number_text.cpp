@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "solver/number_text.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "powers_of_ten.h"
+#include "solver/powers_of_ten.h"
 
 namespace solveur {
 namespace {

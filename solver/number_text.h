@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "arithmetic.h"
-#include "failure.h"
+#include "solver/arithmetic.h"
+#include "solver/failure.h"
 
 namespace solveur {
 

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "arithmetic.h"
+#include "solver/arithmetic.h"
 
 namespace solveur {
 

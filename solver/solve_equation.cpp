@@ -1,11 +1,11 @@
-#include "solve_equation.h"
+#include "solver/solve_equation.h"
 
-#include "arithmetic.h"
-#include "decimal_mark.h"
-#include "number_text.h"
+#include "solver/arithmetic.h"
+#include "solver/decimal_mark.h"
+#include "solver/number_text.h"
 
 #if defined(__cpp_exceptions)
-#include "errors.h"
+#include "solver/errors.h"
 #endif
 
 namespace solveur {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "failure.h"
+#include "solver/failure.h"
 
 namespace solveur {
 

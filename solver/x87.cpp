@@ -1,4 +1,4 @@
-#include "arithmetic.h"
+#include "solver/arithmetic.h"
 
 namespace solveur::fpu {
 

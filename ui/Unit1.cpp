@@ -1,21 +1,21 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QLabel>
 
-#include "about_text.h"
-#include "app_message_box.h"
-#include "application.h"
-#include "context_menu.h"
-#include "left_press_focus.h"
-#include "line_edit_slot.h"
-#include "next_control_request.h"
-#include "select_on_entry.h"
-#include "solve_equation.h"
-#include "step_focus.h"
-#include "system_decimal_mark.h"
-#include "virtual_key.h"
+#include "solver/solve_equation.h"
+#include "ui/about_text.h"
+#include "ui/app_message_box.h"
+#include "ui/application.h"
+#include "ui/context_menu.h"
+#include "ui/left_press_focus.h"
+#include "ui/line_edit_slot.h"
+#include "ui/next_control_request.h"
+#include "ui/select_on_entry.h"
+#include "ui/step_focus.h"
+#include "ui/system_decimal_mark.h"
+#include "ui/virtual_key.h"
 
 namespace solveur {
 namespace {

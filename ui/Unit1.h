@@ -3,9 +3,9 @@
 
 #include <QWidget>
 
-#include "active_control.h"
-#include "key_routing.h"
-#include "ui_Unit1.h"
+#include "ui/active_control.h"
+#include "ui/key_routing.h"
+#include "ui/ui_Unit1.h"
 
 class QAbstractButton;
 class QAction;

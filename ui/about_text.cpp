@@ -1,6 +1,6 @@
-#include "about_text.h"
+#include "ui/about_text.h"
 
-#include "author_url.h"
+#include "ui/author_url.h"
 
 namespace solveur {
 

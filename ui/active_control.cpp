@@ -1,4 +1,4 @@
-#include "active_control.h"
+#include "ui/active_control.h"
 
 #include <QApplication>
 

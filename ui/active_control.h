@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "step_focus.h"
+#include "ui/step_focus.h"
 
 namespace solveur {
 

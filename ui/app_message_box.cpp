@@ -1,9 +1,9 @@
-#include "app_message_box.h"
+#include "ui/app_message_box.h"
 
 #include <QApplication>
 #include <QPointer>
 
-#include "shown_text.h"
+#include "ui/shown_text.h"
 
 namespace solveur {
 

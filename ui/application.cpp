@@ -1,12 +1,12 @@
-#include "application.h"
+#include "ui/application.h"
 
 #include <cstdio>
 
-#include "application_title.h"
-#include "fonts.h"
-#include "icon.h"
-#include "report_error.h"
-#include "system_decimal_mark.h"
+#include "ui/application_title.h"
+#include "ui/fonts.h"
+#include "ui/icon.h"
+#include "ui/report_error.h"
+#include "ui/system_decimal_mark.h"
 
 namespace solveur {
 

@@ -1,8 +1,8 @@
-#include "error_description.h"
+#include "ui/error_description.h"
 
 #include <new>
 
-#include "errors.h"
+#include "solver/errors.h"
 
 namespace solveur {
 

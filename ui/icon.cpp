@@ -1,4 +1,4 @@
-#include "icon.h"
+#include "ui/icon.h"
 
 #include <QPixmap>
 
@@ -6,7 +6,7 @@ namespace solveur {
 namespace {
 // An XPM picture is C source, built in here: reading it as a file would first
 // make Qt look through its image-format plugins, which slows the start-up.
-#include "icons/solveur.xpm"
+#include "ui/icons/solveur.xpm"
 }  // namespace
 
 QIcon SolveurIcon() { return QIcon(QPixmap(solveur_icon)); }

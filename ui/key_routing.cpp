@@ -1,13 +1,13 @@
-#include "key_routing.h"
+#include "ui/key_routing.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "active_control.h"
-#include "context_menu.h"
-#include "standard_key_handling.h"
-#include "virtual_key.h"
+#include "ui/active_control.h"
+#include "ui/context_menu.h"
+#include "ui/standard_key_handling.h"
+#include "ui/virtual_key.h"
 
 namespace solveur {
 

@@ -1,4 +1,4 @@
-#include "left_press_focus.h"
+#include "ui/left_press_focus.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "line_edit_slot.h"
+#include "ui/line_edit_slot.h"
 
 namespace solveur {
 

@@ -3,7 +3,7 @@
 
 #include <QLineEdit>
 
-#include "solve_equation.h"
+#include "solver/solve_equation.h"
 
 namespace solveur {
 

@@ -1,11 +1,11 @@
-#include "report_error.h"
+#include "ui/report_error.h"
 
 #include <QWidget>
 
-#include "app_message_box.h"
-#include "application_title.h"
-#include "error_description.h"
-#include "errors.h"
+#include "solver/errors.h"
+#include "ui/app_message_box.h"
+#include "ui/application_title.h"
+#include "ui/error_description.h"
 
 namespace solveur {
 

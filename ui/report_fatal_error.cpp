@@ -1,4 +1,4 @@
-#include "report_fatal_error.h"
+#include "ui/report_fatal_error.h"
 
 #include <dlfcn.h>
 
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "arithmetic.h"
+#include "solver/arithmetic.h"
 
 namespace solveur {
 namespace {

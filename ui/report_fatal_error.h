@@ -5,7 +5,7 @@
 #include <QString>
 #include <exception>
 
-#include "error_description.h"
+#include "ui/error_description.h"
 
 namespace solveur {
 

@@ -1,4 +1,4 @@
-#include "select_on_entry.h"
+#include "ui/select_on_entry.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>

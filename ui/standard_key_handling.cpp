@@ -1,4 +1,4 @@
-#include "standard_key_handling.h"
+#include "ui/standard_key_handling.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

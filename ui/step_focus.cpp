@@ -1,4 +1,4 @@
-#include "step_focus.h"
+#include "ui/step_focus.h"
 
 #include <QWidget>
 

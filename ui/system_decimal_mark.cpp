@@ -1,8 +1,8 @@
-#include "system_decimal_mark.h"
+#include "ui/system_decimal_mark.h"
 
 #include <QLocale>
 
-#include "decimal_mark.h"
+#include "solver/decimal_mark.h"
 
 namespace solveur {
 

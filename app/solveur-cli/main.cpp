@@ -1,3 +1,3 @@
-#include "tool.h"
+#include "cli/tool.h"
 
 int main(int argc, char** argv) { return solveur::cli::RunTool(argc, argv); }

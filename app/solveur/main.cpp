@@ -2,12 +2,12 @@
 #include <exception>
 #include <optional>
 
-#include "Unit1.h"
-#include "application.h"
-#include "first_paint_probe.h"
-#include "report_fatal_error.h"
-#include "system_decimal_mark.h"
-#include "arithmetic.h"
+#include "solver/arithmetic.h"
+#include "ui/Unit1.h"
+#include "ui/application.h"
+#include "ui/first_paint_probe.h"
+#include "ui/report_fatal_error.h"
+#include "ui/system_decimal_mark.h"
 
 int main(int argc, char* argv[]) {
   // The arithmetic's environment comes before anything that could compute.

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "decimal_mark.h"
-#include "number_text.h"
-#include "solve_equation.h"
-#include "arithmetic.h"
+#include "solver/arithmetic.h"
+#include "solver/decimal_mark.h"
+#include "solver/number_text.h"
+#include "solver/solve_equation.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "run_tool.h"
+#include "tests/cli/run_tool.h"
 
 namespace {
 

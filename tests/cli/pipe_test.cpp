@@ -15,7 +15,7 @@
 #include <string>
 #include <thread>
 
-#include "run_tool.h"
+#include "tests/cli/run_tool.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "comparisons.h"
-#include "arithmetic.h"
+#include "solver/arithmetic.h"
+#include "tests/reference/comparisons.h"
 
 namespace {
 

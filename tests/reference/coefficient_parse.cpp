@@ -1,10 +1,10 @@
-#include "coefficient_parse.h"
+#include "tests/reference/coefficient_parse.h"
 
 #include <cstddef>
 #include <optional>
 
-#include "float_formats.h"
-#include "ten_powers.h"
+#include "tests/reference/float_formats.h"
+#include "tests/reference/ten_powers.h"
 
 namespace solveur::reference {
 namespace {

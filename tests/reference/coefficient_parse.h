@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "outcome.h"
+#include "tests/reference/outcome.h"
 
 namespace solveur::reference {
 

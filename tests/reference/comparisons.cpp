@@ -1,15 +1,15 @@
-#include "comparisons.h"
+#include "tests/reference/comparisons.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 
-#include "equation.h"
-#include "float_formats.h"
-#include "printable.h"
-#include "ten_powers.h"
-#include "thousandths.h"
+#include "tests/reference/equation.h"
+#include "tests/reference/float_formats.h"
+#include "tests/reference/printable.h"
+#include "tests/reference/ten_powers.h"
+#include "tests/reference/thousandths.h"
 
 namespace solveur::reference {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "coefficient_parse.h"
-#include "production_calls.h"
-#include "random_inputs.h"
+#include "tests/reference/coefficient_parse.h"
+#include "tests/reference/production_calls.h"
+#include "tests/reference/random_inputs.h"
 
 namespace solveur::reference {
 

@@ -1,4 +1,4 @@
-#include "differential_settings.h"
+#include "tests/reference/differential_settings.h"
 
 #include <charconv>
 #include <cstdlib>

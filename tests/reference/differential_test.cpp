@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "comparisons.h"
-#include "decimal_mark.h"
-#include "differential_settings.h"
-#include "mismatch_log.h"
-#include "random_inputs.h"
+#include "solver/decimal_mark.h"
+#include "tests/reference/comparisons.h"
+#include "tests/reference/differential_settings.h"
+#include "tests/reference/mismatch_log.h"
+#include "tests/reference/random_inputs.h"
 
 namespace solveur::reference {
 namespace {

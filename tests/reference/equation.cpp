@@ -1,8 +1,8 @@
-#include "equation.h"
+#include "tests/reference/equation.h"
 
-#include "coefficient_parse.h"
-#include "float_formats.h"
-#include "thousandths.h"
+#include "tests/reference/coefficient_parse.h"
+#include "tests/reference/float_formats.h"
+#include "tests/reference/thousandths.h"
 
 namespace solveur::reference {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "outcome.h"
+#include "tests/reference/outcome.h"
 
 namespace solveur::reference {
 

@@ -1,4 +1,4 @@
-#include "float_formats.h"
+#include "tests/reference/float_formats.h"
 
 #include <cassert>
 

@@ -5,7 +5,7 @@
 // rounding at the bottom of the range.
 #pragma once
 
-#include "mpfr_real.h"
+#include "tests/reference/mpfr_real.h"
 
 namespace solveur::reference {
 

@@ -1,4 +1,4 @@
-#include "mismatch_log.h"
+#include "tests/reference/mismatch_log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "outcome.h"
+#include "tests/reference/outcome.h"
 
 namespace solveur::reference {
 

@@ -1,4 +1,4 @@
-#include "printable.h"
+#include "tests/reference/printable.h"
 
 #include <cstdio>
 

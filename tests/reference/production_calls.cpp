@@ -1,13 +1,13 @@
-#include "production_calls.h"
+#include "tests/reference/production_calls.h"
 
 #include <exception>
 
-#include "decimal_mark.h"
-#include "errors.h"
-#include "number_text.h"
-#include "powers_of_ten.h"
-#include "solve_equation.h"
-#include "arithmetic.h"
+#include "solver/arithmetic.h"
+#include "solver/decimal_mark.h"
+#include "solver/errors.h"
+#include "solver/number_text.h"
+#include "solver/powers_of_ten.h"
+#include "solver/solve_equation.h"
 
 namespace solveur::reference {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "equation.h"
+#include "tests/reference/equation.h"
 
 namespace solveur::reference {
 

@@ -1,11 +1,11 @@
-#include "random_inputs.h"
+#include "tests/reference/random_inputs.h"
 
 #include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
 
-#include "mpfr_real.h"
+#include "tests/reference/mpfr_real.h"
 
 namespace solveur::reference {
 namespace {

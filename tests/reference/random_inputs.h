@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "equation.h"
+#include "tests/reference/equation.h"
 
 namespace solveur::reference {
 

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "comparisons.h"
-#include "decimal_mark.h"
-#include "float_formats.h"
-#include "mismatch_log.h"
+#include "solver/decimal_mark.h"
+#include "tests/reference/comparisons.h"
+#include "tests/reference/float_formats.h"
+#include "tests/reference/mismatch_log.h"
 
 namespace solveur::reference {
 namespace {

@@ -1,10 +1,10 @@
-#include "ten_powers.h"
+#include "tests/reference/ten_powers.h"
 
 #include <deque>
 #include <stdexcept>
 #include <string>
 
-#include "float_formats.h"
+#include "tests/reference/float_formats.h"
 
 namespace solveur::reference {
 namespace {

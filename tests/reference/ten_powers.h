@@ -1,7 +1,7 @@
 // The program's scaling by a power of ten, from its three tables of powers.
 #pragma once
 
-#include "mpfr_real.h"
+#include "tests/reference/mpfr_real.h"
 
 namespace solveur::reference {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "decimal_mark.h"
-#include "arithmetic.h"
+#include "solver/arithmetic.h"
+#include "solver/decimal_mark.h"
 
 // The production code runs in the program's own environment: the x87 unit as
 // at start-up, and a decimal mark that each test sets as it needs.

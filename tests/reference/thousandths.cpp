@@ -1,11 +1,11 @@
-#include "thousandths.h"
+#include "tests/reference/thousandths.h"
 
 #include <cinttypes>
 #include <cstdio>
 #include <stdexcept>
 
-#include "float_formats.h"
-#include "ten_powers.h"
+#include "tests/reference/float_formats.h"
+#include "tests/reference/ten_powers.h"
 
 namespace solveur::reference {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "outcome.h"
+#include "tests/reference/outcome.h"
 
 namespace solveur::reference {
 

@@ -1,4 +1,4 @@
-#include "cli_oracle.h"
+#include "tests/soak/cli_oracle.h"
 
 CliOracle::CliOracle(const QString& decimalMark) {
   process_.setProgram(QStringLiteral(SOLVEUR_CLI));

@@ -1,4 +1,4 @@
-#include "random_actions.h"
+#include "tests/soak/random_actions.h"
 
 #include <array>
 

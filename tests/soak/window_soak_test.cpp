@@ -12,12 +12,12 @@
 #include <deque>
 #include <optional>
 
-#include "cli_oracle.h"
-#include "errors.h"
-#include "form_fixture.h"
-#include "random_actions.h"
-#include "shown_text.h"
-#include "ui_test_main.h"
+#include "solver/errors.h"
+#include "tests/soak/cli_oracle.h"
+#include "tests/soak/random_actions.h"
+#include "tests/ui/form_fixture.h"
+#include "tests/ui/ui_test_main.h"
+#include "ui/shown_text.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "arithmetic.h"
-#include "errors.h"
-#include "number_text.h"
+#include "solver/arithmetic.h"
+#include "solver/errors.h"
+#include "solver/number_text.h"
 
 namespace fpu = solveur::fpu;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "errors.h"
+#include "solver/errors.h"
 
 namespace {
 

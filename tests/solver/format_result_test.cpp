@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "number_text.h"
+#include "solver/number_text.h"
 
 using solveur::FormatResult;
 

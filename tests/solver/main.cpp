@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "arithmetic.h"
+#include "solver/arithmetic.h"
 
 int main(int argc, char** argv) {
   solveur::fpu::LoadStartupEnvironment();

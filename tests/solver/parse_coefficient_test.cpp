@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "decimal_mark_scope.h"
-#include "number_text.h"
+#include "solver/number_text.h"
+#include "tests/support/decimal_mark_scope.h"
 
 using solveur::ErrorKind;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "number_text.h"
+#include "solver/number_text.h"
 
 namespace {
 

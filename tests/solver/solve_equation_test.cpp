@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "decimal_mark_scope.h"
-#include "errors.h"
-#include "solve_equation.h"
-#include "arithmetic.h"
+#include "solver/arithmetic.h"
+#include "solver/errors.h"
+#include "solver/solve_equation.h"
+#include "tests/support/decimal_mark_scope.h"
 
 using solveur::EquationFields;
 using solveur::StringSlot;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "decimal_mark.h"
+#include "solver/decimal_mark.h"
 
 class DecimalMarkScope {
  public:

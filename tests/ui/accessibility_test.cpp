@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QLabel>
 
-#include "form_fixture.h"
-#include "ui_test_main.h"
+#include "tests/ui/form_fixture.h"
+#include "tests/ui/ui_test_main.h"
 
 class AccessibilityTest : public QObject {
   Q_OBJECT

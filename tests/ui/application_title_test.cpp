@@ -1,7 +1,7 @@
 // The title of every error box, from the executable's file name.
-#include "application_title.h"
+#include "ui/application_title.h"
 
-#include "ui_test_main.h"
+#include "tests/ui/ui_test_main.h"
 
 class ApplicationTitleTest : public QObject {
   Q_OBJECT

@@ -2,11 +2,11 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "about_text.h"
-#include "author_url.h"
-#include "form_fixture.h"
-#include "message_box_watcher.h"
-#include "ui_test_main.h"
+#include "tests/ui/form_fixture.h"
+#include "tests/ui/message_box_watcher.h"
+#include "tests/ui/ui_test_main.h"
+#include "ui/about_text.h"
+#include "ui/author_url.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // and no control shows a menu of its own.
 #include <QMenu>
 
-#include "form_fixture.h"
-#include "ui_test_main.h"
+#include "tests/ui/form_fixture.h"
+#include "tests/ui/ui_test_main.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <new>
 #include <stdexcept>
 
-#include "application.h"
-#include "application_title.h"
-#include "errors.h"
-#include "form_fixture.h"
-#include "message_box_watcher.h"
-#include "ui_test_main.h"
+#include "solver/errors.h"
+#include "tests/ui/form_fixture.h"
+#include "tests/ui/message_box_watcher.h"
+#include "tests/ui/ui_test_main.h"
+#include "ui/application.h"
+#include "ui/application_title.h"
 
 namespace {
 

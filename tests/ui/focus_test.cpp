@@ -2,9 +2,9 @@
 // qualify, and what entering a text field does to its selection.
 #include <QPushButton>
 
-#include "form_fixture.h"
-#include "step_focus.h"
-#include "ui_test_main.h"
+#include "tests/ui/form_fixture.h"
+#include "tests/ui/ui_test_main.h"
+#include "ui/step_focus.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <memory>
 
-#include "Unit1.h"
-#include "decimal_mark_scope.h"
+#include "tests/support/decimal_mark_scope.h"
+#include "ui/Unit1.h"
 
 inline QLineEdit* Field(QWidget& form, const char* name) {
   return form.findChild<QLineEdit*>(name);

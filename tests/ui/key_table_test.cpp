@@ -1,8 +1,8 @@
 // Every key of the table "what the user gets, by place of the focus", from
 // each of the window's ten controls: where the focus goes, what the fields
 // then hold, and what the key did to the caret of the field it was typed in.
-#include "form_fixture.h"
-#include "ui_test_main.h"
+#include "tests/ui/form_fixture.h"
+#include "tests/ui/ui_test_main.h"
 
 namespace {
 

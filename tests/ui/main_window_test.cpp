@@ -6,9 +6,9 @@
 #include <QMenu>
 #include <climits>
 
-#include "author_url.h"
-#include "form_fixture.h"
-#include "ui_test_main.h"
+#include "tests/ui/form_fixture.h"
+#include "tests/ui/ui_test_main.h"
+#include "ui/author_url.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The moves of the focus that the key table does not show by itself: held
 // keys, wrapping, two Enters in a row, the whole Tab cycle, and the window's
 // own requests to move the focus.
-#include "form_fixture.h"
-#include "ui_test_main.h"
+#include "tests/ui/form_fixture.h"
+#include "tests/ui/ui_test_main.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // outside the handling of any event.
 #include <QProcess>
 
-#include "report_fatal_error.h"
-#include "ui_test_main.h"
+#include "tests/ui/ui_test_main.h"
+#include "ui/report_fatal_error.h"
 
 namespace {
 

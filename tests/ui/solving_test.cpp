@@ -1,7 +1,7 @@
 // "Résolution" solves the three coefficient fields into the four result
 // fields, with the locale's decimal mark; "Reset" puts the start-up state back.
-#include "form_fixture.h"
-#include "ui_test_main.h"
+#include "tests/ui/form_fixture.h"
+#include "tests/ui/ui_test_main.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-#include "application.h"
-#include "arithmetic.h"
+#include "solver/arithmetic.h"
+#include "ui/application.h"
 
 #define SOLVEUR_UI_TEST_MAIN(TestClass)           \
   int main(int argc, char** argv) {               \
