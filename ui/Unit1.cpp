@@ -8,14 +8,14 @@
 #include "ui/about_text.h"
 #include "ui/app_message_box.h"
 #include "ui/application.h"
-#include "ui/context_menu.h"
-#include "ui/left_press_focus.h"
 #include "ui/line_edit_slot.h"
-#include "ui/next_control_request.h"
-#include "ui/select_on_entry.h"
-#include "ui/step_focus.h"
+#include "ui/platform/context_menu.h"
+#include "ui/platform/left_press_focus.h"
+#include "ui/platform/next_control_request.h"
+#include "ui/platform/select_on_entry.h"
+#include "ui/platform/step_focus.h"
+#include "ui/platform/virtual_key.h"
 #include "ui/system_decimal_mark.h"
-#include "ui/virtual_key.h"
 
 namespace solveur {
 namespace {

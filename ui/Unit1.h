@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-#include "ui/active_control.h"
-#include "ui/key_routing.h"
+#include "ui/platform/active_control.h"
+#include "ui/platform/key_routing.h"
 #include "ui/ui_Unit1.h"
 
 class QAbstractButton;

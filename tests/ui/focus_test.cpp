@@ -4,7 +4,7 @@
 
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/ui_test_main.h"
-#include "ui/step_focus.h"
+#include "ui/platform/step_focus.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/step_focus.h"
+#include "ui/platform/step_focus.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ui/virtual_key.h"
+#include "ui/platform/virtual_key.h"
 
 #include <Qt>
 

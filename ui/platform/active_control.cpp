@@ -1,4 +1,4 @@
-#include "ui/active_control.h"
+#include "ui/platform/active_control.h"
 
 #include <QApplication>
 

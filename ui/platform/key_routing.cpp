@@ -1,13 +1,13 @@
-#include "ui/key_routing.h"
+#include "ui/platform/key_routing.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "ui/active_control.h"
-#include "ui/context_menu.h"
-#include "ui/standard_key_handling.h"
-#include "ui/virtual_key.h"
+#include "ui/platform/active_control.h"
+#include "ui/platform/context_menu.h"
+#include "ui/platform/standard_key_handling.h"
+#include "ui/platform/virtual_key.h"
 
 namespace solveur {
 

@@ -1,4 +1,4 @@
-#include "ui/left_press_focus.h"
+#include "ui/platform/left_press_focus.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>

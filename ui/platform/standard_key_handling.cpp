@@ -1,4 +1,4 @@
-#include "ui/standard_key_handling.h"
+#include "ui/platform/standard_key_handling.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

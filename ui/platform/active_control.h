@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/step_focus.h"
+#include "ui/platform/step_focus.h"
 
 namespace solveur {
 

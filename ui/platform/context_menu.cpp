@@ -1,4 +1,4 @@
-#include "ui/context_menu.h"
+#include "ui/platform/context_menu.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>

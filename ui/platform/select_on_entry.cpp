@@ -1,4 +1,4 @@
-#include "ui/select_on_entry.h"
+#include "ui/platform/select_on_entry.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>
