@@ -3,18 +3,15 @@
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "solver/solve_equation.h"
-#include "ui/about_text.h"
 #include "ui/app_message_box.h"
 #include "ui/application.h"
-#include "ui/line_edit_slot.h"
+#include "ui/author_url.h"
 #include "ui/platform/context_menu.h"
 #include "ui/platform/left_press_focus.h"
-#include "ui/platform/next_control_request.h"
 #include "ui/platform/select_on_entry.h"
-#include "ui/platform/step_focus.h"
-#include "ui/platform/virtual_key.h"
 #include "ui/system_decimal_mark.h"
 
 namespace solveur {
@@ -26,12 +23,50 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                    Qt::WindowCloseButtonHint;
 
+QString AuthorLine(int blanks) {
+  return QStringLiteral("Un programme de Quilm") + QString(blanks, u' ') +
+         QString::fromUtf8(kAuthorUrl);
+}
+
+// A field of the window seen as one of the solver's text fields.
+class LineEditSlot final : public TextSlot {
+ public:
+  explicit LineEditSlot(QLineEdit& edit) : edit_(edit) {}
+  std::string Text() const override { return edit_.text().toStdString(); }
+  void SetText(std::string_view text) override {
+    edit_.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  }
+
+ private:
+  QLineEdit& edit_;
+};
+
+// Asks the window, synchronously, to move its focus one step; the window
+// answers with a tab-order step from its active control.
+class NextControlRequest final : public QEvent {
+ public:
+  explicit NextControlRequest(bool forward) : QEvent(Type()), forward_(forward) {}
+
+  bool Forward() const { return forward_; }
+
+  static QEvent::Type Type() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+  }
+
+ private:
+  bool forward_;
+};
+
 }  // namespace
+
+QString AboutText() { return AuthorLine(7); }
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent, kFrame) {
   setupUi(this);
   // uic drops a top-level form's place, so the layout keeps it as a property.
   move(property("designedPlace").toPoint());
+  Label2->setText(AuthorLine(10));
   // Labels size themselves to their text: the layout's sizes are what the
   // designed font gave, and the font drawn here is a little wider or narrower.
   for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->adjustSize();
@@ -79,20 +114,22 @@ void TForm1::ResetClick(QObject* /*Sender*/) {
 void TForm1::FinClick(QObject* /*Sender*/) { close(); }
 
 void TForm1::proposde1Click(QObject* /*Sender*/) {
-  AppMessageBox(AboutText(), AboutCaption(), QMessageBox::Information);  // only OK to press
+  AppMessageBox(AboutText(), QString::fromUtf8("à propos de..."),
+                QMessageBox::Information);  // only OK to press
 }
 
 void TForm1::EditxKeyDown(QObject* /*Sender*/, int& Key, Qt::KeyboardModifiers /*Shift*/) {
   switch (Key) {
-    case vk::kReturn:
-    case vk::kPageDown:
-    case vk::kRight:
-    case vk::kDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:  // on the keypad
+    case Qt::Key_PageDown:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
       SetFocusNextEdit();
       break;
-    case vk::kPageUp:
-    case vk::kLeft:
-    case vk::kUp:
+    case Qt::Key_PageUp:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
       SetFocusPreviousEdit();
       break;
     default:
@@ -101,12 +138,12 @@ void TForm1::EditxKeyDown(QObject* /*Sender*/, int& Key, Qt::KeyboardModifiers /
 }
 
 void TForm1::SetFocusNextEdit() {
-  NextControlRequest request(NextControlRequest::kNext);
+  NextControlRequest request(true);
   QCoreApplication::sendEvent(this, &request);
 }
 
 void TForm1::SetFocusPreviousEdit() {
-  NextControlRequest request(NextControlRequest::kPrevious);
+  NextControlRequest request(false);
   QCoreApplication::sendEvent(this, &request);
 }
 

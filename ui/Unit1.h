@@ -1,10 +1,11 @@
 // Form1, the program's one window.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
-#include "ui/platform/active_control.h"
 #include "ui/platform/key_routing.h"
+#include "ui/platform/step_focus.h"
 #include "ui/ui_Unit1.h"
 
 class QAbstractButton;
@@ -12,8 +13,13 @@ class QAction;
 
 namespace solveur {
 
+// "Un programme de Quilm", seven blanks, then the author's web address: the
+// about box's text. The second title line has ten blanks there.
+QString AboutText();
+
 // Every control, with its place, looks, texts, hints and tab order, comes
-// from the layout in Unit1.ui; this class adds the behaviour.
+// from the layout in Unit1.ui, but for the author line that the about box
+// shares; this class adds the behaviour.
 class TForm1 final : public QWidget, private Ui::TForm1 {
   Q_OBJECT
 
@@ -30,8 +36,8 @@ class TForm1 final : public QWidget, private Ui::TForm1 {
   void proposde1Click(QObject* Sender);
   // Key-down event of the three coefficient fields and of the window itself:
   // Enter, Page Down, Right and Down move the focus forward, Page Up, Left and
-  // Up backward. `Key` is a virtual-key code (virtual_key.h), left unchanged
-  // so that the field still handles the key afterwards; `Shift` is not read.
+  // Up backward. `Key` is a Qt key code (Qt::Key), left unchanged so that the
+  // field still handles the key afterwards; `Shift` is not read.
   void EditxKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
 
   // Ask the window, synchronously, to move the focus one step in tab order

@@ -1,20 +1,55 @@
 #include "ui/application.h"
 
+#include <QFont>
+#include <QPixmap>
+#include <QWidget>
 #include <cstdio>
 
+#include "solver/errors.h"
+#include "ui/app_message_box.h"
 #include "ui/application_title.h"
-#include "ui/fonts.h"
-#include "ui/icon.h"
-#include "ui/report_error.h"
+#include "ui/error_description.h"
 #include "ui/system_decimal_mark.h"
 
 namespace solveur {
+namespace {
+
+// An XPM picture is C source, built in here: reading it as a file would first
+// make Qt look through its image-format plugins, which slows the start-up.
+#include "ui/icons/solveur.xpm"
+
+// The form is designed in "MS Sans Serif", which Linux lacks. Fontconfig's
+// fallback, DejaVu Sans, is about 15 % wider and cuts the long title off;
+// Liberation Sans has close metrics, but Qt only picks it when told to.
+//
+// The form's fonts also take no glyphs from other fonts (Unit1.ui sets
+// NoFontMerging): Liberation Sans has every character of the window's texts,
+// and looking up fallback fonts is a good part of the start-up. A character
+// typed into a field that it lacks shows as a box there; the error box, in
+// the platform's font, still quotes it as typed.
+void SubstituteDesignedFonts() {
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+// Releases the mouse, then shows the error's message, with its closing full
+// stop, in an error box under ApplicationTitle(); shows nothing for EAbort.
+// Returns when the box has been closed.
+void ReportError(std::exception_ptr error) {
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  const ErrorDescription description = DescribeError(error);
+  if (description.silent) return;
+  AppMessageBox(QString::fromStdString(ErrorBoxText(description.message)), ApplicationTitle(),
+                QMessageBox::Critical);
+}
+
+}  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   FixApplicationTitle(applicationFilePath());
   // Ties the running window to its desktop entry and icon.
   setDesktopFileName(QStringLiteral(SOLVEUR_APP_ID));
-  setWindowIcon(SolveurIcon());
+  // Our own 32 × 32, 16-colour pocket calculator; the windows show it too.
+  setWindowIcon(QIcon(QPixmap(solveur_icon)));
   SubstituteDesignedFonts();
 }
 

@@ -17,7 +17,7 @@
 #include "tests/soak/random_actions.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/ui_test_main.h"
-#include "ui/shown_text.h"
+#include "ui/app_message_box.h"
 
 namespace {
 

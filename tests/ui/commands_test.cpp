@@ -5,7 +5,6 @@
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/message_box_watcher.h"
 #include "tests/ui/ui_test_main.h"
-#include "ui/about_text.h"
 #include "ui/author_url.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // What a message box shows of a long text.
 #include <QTest>
 
-#include "ui/shown_text.h"
+#include "ui/app_message_box.h"
 
 class ShownTextTest : public QObject {
   Q_OBJECT
