@@ -16,13 +16,12 @@
 #include "tests/soak/cli_oracle.h"
 #include "tests/soak/random_actions.h"
 #include "tests/ui/form_fixture.h"
+#include "tests/ui/message_box_watcher.h"
 #include "tests/ui/ui_test_main.h"
 #include "ui/app_message_box.h"
 
 namespace {
 
-const char* const kCoefficients[] = {"Coeff_a", "Coeff_b", "Coeff_c"};
-const char* const kResults[] = {"Afficheur1", "Afficheur2", "Afficheur3", "Afficheur4"};
 
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
   const QByteArray value = qgetenv(name);
@@ -41,13 +40,6 @@ struct SeenSolve {
   QStringList coefficientsBefore, resultsBefore;
   QStringList coefficientsAfter, resultsAfter;
   QPointer<QWidget> focusAfter;
-};
-
-// A box as it came up, and what the window's focus was then.
-struct SeenBox {
-  QString text;
-  QPointer<QWidget> focus;
-  QString selection;
 };
 
 }  // namespace
@@ -76,9 +68,7 @@ void WindowSoakTest::CloseWhatIsUp() {
       box && box->isVisible() && box->isActiveWindow()) {
     if (boxes_.empty() || boxes_.back().text != box->text() || !box->property("seen").toBool()) {
       box->setProperty("seen", true);
-      SeenBox seen{box->text(), form_->focusWidget(), {}};
-      if (auto* field = qobject_cast<QLineEdit*>(seen.focus.data())) seen.selection = field->selectedText();
-      boxes_.push_back(seen);
+      boxes_.push_back(SeeBox(*box, form_.get()));
     }
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
     return;

@@ -48,13 +48,6 @@ struct Case {
   std::array<std::string, 4> shown;  // with "," for the decimal mark
 };
 
-// Writes `text` with `mark` in place of ",".
-std::string WithMark(std::string text, const std::string& mark) {
-  for (std::size_t at = text.find(','); at != std::string::npos; at = text.find(',', at + mark.size()))
-    text.replace(at, 1, mark);
-  return text;
-}
-
 TEST(SolveEquation, EveryVerdictWithBothMarks) {
   const Case cases[] = {
       {"1", "0", "0", {"0", kDouble, "0", "0"}},

@@ -1,6 +1,7 @@
-// Sets the process's decimal mark for one test and puts the old one back.
+// The decimal mark in tests: set for one test, and put into expected texts.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,3 +19,10 @@ class DecimalMarkScope {
  private:
   std::string previous_;
 };
+
+// Writes `text` with `mark` in place of ",".
+inline std::string WithMark(std::string text, std::string_view mark) {
+  for (std::size_t at = text.find(','); at != std::string::npos; at = text.find(',', at + mark.size()))
+    text.replace(at, 1, mark);
+  return text;
+}

@@ -13,7 +13,6 @@
 
 namespace {
 
-const char* const kResults[] = {"Afficheur1", "Afficheur2", "Afficheur3", "Afficheur4"};
 const QString kBefore = QStringLiteral("avant");
 
 // Runs `handler` as one of the window's handlers would run, inside the

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTest>
 #include <memory>
+#include <span>
 
 #include "tests/support/decimal_mark_scope.h"
 #include "ui/Unit1.h"
@@ -21,6 +22,8 @@ inline QPushButton* Button(QWidget& form, const char* name) {
 // The seven field names, in the order of FieldTexts.
 inline const char* const kFieldNames[] = {"Coeff_a",    "Coeff_b",    "Coeff_c",   "Afficheur1",
                                           "Afficheur2", "Afficheur3", "Afficheur4"};
+inline constexpr std::span<const char* const> kCoefficients(kFieldNames, 3);
+inline constexpr std::span<const char* const> kResults(kFieldNames + 3, 4);
 
 inline void SetFieldTexts(QWidget& form, const QStringList& texts) {
   for (int i = 0; i < 7; ++i) Field(form, kFieldNames[i])->setText(texts[i]);

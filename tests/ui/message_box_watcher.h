@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+// A box as it came up, and where the focus of the window below it was then.
 struct SeenBox {
   QString text;
   QString caption;
@@ -19,7 +21,23 @@ struct SeenBox {
   Qt::WindowModality modality = Qt::NonModal;
   QList<QAbstractButton*>::size_type buttonCount = 0;
   bool hasOkButton = false;
+  QPointer<QWidget> focus;
+  QString selection;  // of the focused field
 };
+
+inline SeenBox SeeBox(const QMessageBox& box, const QWidget* window) {
+  SeenBox seen;
+  seen.text = box.text();
+  seen.caption = box.windowTitle();
+  seen.icon = box.icon();
+  seen.textFormat = box.textFormat();
+  seen.modality = box.windowModality();
+  seen.buttonCount = box.buttons().size();
+  seen.hasOkButton = box.button(QMessageBox::Ok) != nullptr;
+  seen.focus = window != nullptr ? window->focusWidget() : nullptr;
+  if (auto* field = qobject_cast<QLineEdit*>(seen.focus.data())) seen.selection = field->selectedText();
+  return seen;
+}
 
 class MessageBoxWatcher {
  public:
@@ -37,15 +55,7 @@ class MessageBoxWatcher {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible() || box == last_) return;
     last_ = box;
-    SeenBox seen;
-    seen.text = box->text();
-    seen.caption = box->windowTitle();
-    seen.icon = box->icon();
-    seen.textFormat = box->textFormat();
-    seen.modality = box->windowModality();
-    seen.buttonCount = box->buttons().size();
-    seen.hasOkButton = box->button(QMessageBox::Ok) != nullptr;
-    seen_.push_back(seen);
+    seen_.push_back(SeeBox(*box, box->parentWidget()));
     if (whileUp_) whileUp_(*box);
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
   }

@@ -3,18 +3,6 @@
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/ui_test_main.h"
 
-namespace {
-
-const char* const kCoefficients[] = {"Coeff_a", "Coeff_b", "Coeff_c"};
-const char* const kResults[] = {"Afficheur1", "Afficheur2", "Afficheur3", "Afficheur4"};
-
-// Texts are written with "," and the other mark is put in for the "." rows.
-QString WithMark(const char* text, const QString& mark) {
-  return QString::fromUtf8(text).replace(u',', mark);
-}
-
-}  // namespace
-
 class SolvingTest : public QObject {
   Q_OBJECT
 
@@ -42,13 +30,14 @@ class SolvingTest : public QObject {
         {"a is zero", "0", "2", "1", {"", "Le coefficient a = 0 !", "", ""}},
         {"all zero", "0", "0", "0", {"", "! Tous les coefficients sont nuls !", "", ""}},
     };
-    for (const QString& mark : {QStringLiteral(","), QStringLiteral(".")}) {
+    // Texts are written with "," and the other mark is put in for the "." rows.
+    for (const char* mark : {",", "."}) {
+      const auto withMark = [mark](const char* text) { return QString::fromStdString(WithMark(text, mark)); };
       for (const auto& row : rows) {
         QStringList shown;
-        for (const char* text : row.shown) shown << WithMark(text, mark);
-        QTest::addRow("%s, \"%s\"", row.name, qPrintable(mark))
-            << mark
-            << QStringList{WithMark(row.a, mark), WithMark(row.b, mark), WithMark(row.c, mark)}
+        for (const char* text : row.shown) shown << withMark(text);
+        QTest::addRow("%s, \"%s\"", row.name, mark)
+            << QString::fromUtf8(mark) << QStringList{withMark(row.a), withMark(row.b), withMark(row.c)}
             << shown;
       }
     }
