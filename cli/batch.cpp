@@ -7,8 +7,8 @@
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
 #include "cli/trace_text.h"
-#include "cli/utf8.h"
 #include "solver/errors.h"
+#include "solver/utf8.h"
 
 namespace solveur::cli {
 

@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 
-#include "cli/utf8.h"
+#include "solver/utf8.h"
 
 namespace solveur::cli {
 

@@ -8,12 +8,6 @@
 #include "solver/solve_equation.h"
 
 namespace solveur::cli {
-namespace {
-
-// The window's labels of Afficheur1 to Afficheur4; the verdict has none.
-constexpr std::array<std::string_view, 4> kLabels = {"Delta   = ", "", "Racine 1 : ", "Racine 2 : "};
-
-}  // namespace
 
 int RunSingle(const std::string& a, const std::string& b, const std::string& c, bool trace,
               std::ostream& out, std::ostream& err) {
@@ -29,7 +23,8 @@ int RunSingle(const std::string& a, const std::string& b, const std::string& c, 
   }
 
   for (std::size_t i = 0; i < results.size(); ++i)
-    if (const std::string text = results[i].Text(); !text.empty()) out << kLabels[i] << text << '\n';
+    if (const std::string text = results[i].Text(); !text.empty())
+      out << kResultLabels[i] << (kResultLabels[i].empty() ? "" : " ") << text << '\n';
   if (trace) {
     std::string line;
     AppendTrace(values, line);

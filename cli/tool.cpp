@@ -7,10 +7,10 @@
 
 #include "cli/batch.h"
 #include "cli/command_line.h"
-#include "cli/locale_decimal_mark.h"
 #include "cli/single.h"
 #include "solver/arithmetic.h"
 #include "solver/decimal_mark.h"
+#include "ui/platform/locale_decimal_mark.h"
 
 namespace solveur::cli {
 namespace {

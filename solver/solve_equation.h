@@ -45,6 +45,11 @@ struct EquationFields {
   TextSlot& Afficheur4;  // root 2, or the second complex root
 };
 
+// The labels that the window shows before Afficheur1 to Afficheur4, and
+// solveur-cli before the same results; the verdict has none.
+inline constexpr std::array<std::string_view, 4> kResultLabels = {"Delta   =", "", "Racine 1 :",
+                                                                  "Racine 2 :"};
+
 // The working values in the order they were stored during one solve; only
 // those stored before the solve ended (normally or by an error) are listed.
 struct WorkingValues {

@@ -18,8 +18,9 @@ namespace solveur {
 QString AboutText();
 
 // Every control, with its place, looks, texts, hints and tab order, comes
-// from the layout in Unit1.ui, but for the author line that the about box
-// shares; this class adds the behaviour.
+// from the layout in Unit1.ui, but for the texts that are shared: the author
+// line with the about box, the result labels with solveur-cli. This class
+// adds the behaviour.
 class TForm1 final : public QWidget, private Ui::TForm1 {
   Q_OBJECT
 

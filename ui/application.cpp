@@ -5,11 +5,12 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "solver/decimal_mark.h"
 #include "solver/errors.h"
 #include "ui/app_message_box.h"
 #include "ui/application_title.h"
 #include "ui/error_description.h"
-#include "ui/system_decimal_mark.h"
+#include "ui/platform/locale_decimal_mark.h"
 
 namespace solveur {
 namespace {
@@ -43,6 +44,8 @@ void ReportError(std::exception_ptr error) {
 }
 
 }  // namespace
+
+void ReadSystemDecimalMark() { ReadDecimalMark(LocaleDecimalMark()); }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   FixApplicationTitle(applicationFilePath());

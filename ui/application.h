@@ -8,6 +8,11 @@
 
 namespace solveur {
 
+// Hands the decimal mark of the user's locale to the solver: at start-up,
+// before the window exists, and again whenever Qt reports a locale change.
+// Texts already in the fields stay as they are.
+void ReadSystemDecimalMark();
+
 class Application final : public QApplication {
   Q_OBJECT
 

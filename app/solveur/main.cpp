@@ -7,7 +7,6 @@
 #include "ui/application.h"
 #include "ui/first_paint_probe.h"
 #include "ui/report_fatal_error.h"
-#include "ui/system_decimal_mark.h"
 
 int main(int argc, char* argv[]) {
   // The arithmetic's environment comes before anything that could compute.

@@ -96,7 +96,9 @@ TEST(ParseDecimalMark, OnlyTheGivenMarkSeparates) {
 
 TEST(ParseDecimalMark, ASettingOfOtherThanOneCharacterGivesAPoint) {
   DecimalMarkScope keep(",");
-  for (const char* setting : {"", ",,", "ab", "\xD9", "\xD9\xAB\xAB"}) {
+  // Malformed UTF-8 is no character: a lone lead byte, one too many, a
+  // surrogate, an overlong ".".
+  for (const char* setting : {"", ",,", "ab", "\xD9", "\xD9\xAB\xAB", "\xED\xA0\x80", "\xE0\x80\xAE"}) {
     solveur::ReadDecimalMark(setting);
     EXPECT_EQ(solveur::DecimalMark(), ".") << setting;
   }

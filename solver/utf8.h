@@ -1,10 +1,10 @@
-// UTF-8 checks for the texts the tool takes from outside.
+// UTF-8 checks for the texts taken from outside: typed, set or read.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
-namespace solveur::cli {
+namespace solveur {
 
 // Length of the longest prefix of `text` that is well-formed UTF-8 (no
 // overlong forms, no surrogates, nothing above U+10FFFF). Equals text.size()
@@ -16,4 +16,4 @@ inline bool IsValidUtf8(std::string_view text) { return ValidUtf8Prefix(text) ==
 // True when `text` is exactly one well-formed UTF-8 character.
 bool IsOneCharacter(std::string_view text);
 
-}  // namespace solveur::cli
+}  // namespace solveur

@@ -1,4 +1,4 @@
-#include "cli/utf8.h"
+#include "solver/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-using solveur::cli::IsOneCharacter;
-using solveur::cli::ValidUtf8Prefix;
+using solveur::IsOneCharacter;
+using solveur::ValidUtf8Prefix;
 
 struct Utf8Case {
   const char* what;

@@ -1,9 +1,9 @@
-#include "cli/utf8.h"
+#include "solver/utf8.h"
 
 #include <cstdint>
 #include <cstring>
 
-namespace solveur::cli {
+namespace solveur {
 namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -65,4 +65,4 @@ bool IsOneCharacter(std::string_view text) {
   return SequenceAt(bytes, text.size()) == text.size();
 }
 
-}  // namespace solveur::cli
+}  // namespace solveur

@@ -1,10 +1,10 @@
-#include "cli/locale_decimal_mark.h"
+#include "ui/platform/locale_decimal_mark.h"
 
 #include <QLocale>
 #include <QString>
 
-namespace solveur::cli {
+namespace solveur {
 
 std::string LocaleDecimalMark() { return QLocale::system().decimalPoint().toStdString(); }
 
-}  // namespace solveur::cli
+}  // namespace solveur
