@@ -37,8 +37,9 @@ class TForm1 final : public QWidget, private Ui::TForm1 {
   void proposde1Click(QObject* Sender);
   // Key-down event of the three coefficient fields and of the window itself:
   // Enter, Page Down, Right and Down move the focus forward, Page Up, Left and
-  // Up backward. `Key` is a Qt key code (Qt::Key), left unchanged so that the
-  // field still handles the key afterwards; `Shift` is not read.
+  // Up backward. `Key` is the platform's key code, here Qt's (Qt::Key, where
+  // the original platform had its virtual-key codes), left unchanged so that
+  // the field still handles the key afterwards; `Shift` is not read.
   void EditxKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
 
   // Ask the window, synchronously, to move the focus one step in tab order

@@ -3,7 +3,10 @@
 namespace solveur {
 namespace {
 
-// The window-system limits a path and a window text to 255 characters.
+// Kept on purpose from the program's original platform, where the path of
+// the executable and the text of a window held 255 characters at most: the
+// title still comes from the path's first 255 and is read back as 255 at most.
+// Neither X11 nor Wayland has such a limit.
 constexpr qsizetype kTextLimit = 255;
 
 QString& FixedTitle() {
