@@ -16,7 +16,8 @@ void BatchSession::SolveLine(std::string_view line, std::string& out) {
   std::string error;
   values_.count = 0;
   if (const std::size_t valid = ValidUtf8Prefix(line); valid != line.size()) {
-    error = "error: ligne qui n'est pas de l'UTF-8 valide (octet " + std::to_string(valid + 1) + ")";
+    error =
+        "error: ligne qui n'est pas de l'UTF-8 valide (octet " + std::to_string(valid + 1) + ")";
   } else {
     const std::size_t tab1 = line.find('\t');
     const std::size_t tab2 = tab1 == line.npos ? line.npos : line.find('\t', tab1 + 1);
@@ -26,7 +27,8 @@ void BatchSession::SolveLine(std::string_view line, std::string& out) {
       error = "error: " + std::to_string(fields) + (fields == 1 ? " champ" : " champs") +
               " au lieu de 3 (a, b et c séparés par des tabulations)";
     } else {
-      error = Solve(line.substr(0, tab1), line.substr(tab1 + 1, tab2 - tab1 - 1), line.substr(tab2 + 1));
+      error = Solve(line.substr(0, tab1), line.substr(tab1 + 1, tab2 - tab1 - 1),
+                    line.substr(tab2 + 1));
     }
   }
 

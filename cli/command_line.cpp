@@ -21,9 +21,11 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
     } else if (arg == "--decimal-mark") {
       if (++i == args.size()) return UsageError{"--decimal-mark attend un caractère"};
       const std::string_view mark = args[i];
-      if (!IsValidUtf8(mark)) return UsageError{"la valeur de --decimal-mark n'est pas un texte UTF-8 valide"};
+      if (!IsValidUtf8(mark))
+        return UsageError{"la valeur de --decimal-mark n'est pas un texte UTF-8 valide"};
       if (!IsOneCharacter(mark))
-        return UsageError{"--decimal-mark attend un seul caractère, pas « " + std::string(mark) + " »"};
+        return UsageError{"--decimal-mark attend un seul caractère, pas « " + std::string(mark) +
+                          " »"};
       options.decimalMark = mark;
     } else {
       return UsageError{"option inconnue : " + std::string(arg)};
@@ -39,8 +41,9 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
     options.coefficients.emplace_back(arg);
   }
   if (!options.coefficients.empty() && options.coefficients.size() != 3)
-    return UsageError{"il faut trois coefficients A B C, ou aucun pour lire l'entrée standard ; reçu " +
-                      std::to_string(options.coefficients.size())};
+    return UsageError{
+        "il faut trois coefficients A B C, ou aucun pour lire l'entrée standard ; reçu " +
+        std::to_string(options.coefficients.size())};
   return options;
 }
 

@@ -27,8 +27,8 @@ bool ReadWouldWait(int fd) {
   const DWORD type = GetFileType(handle);
   if (type == FILE_TYPE_DISK) return false;
   DWORD available = 0;
-  return type != FILE_TYPE_PIPE || !PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) ||
-         available == 0;
+  return type != FILE_TYPE_PIPE ||
+         !PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) || available == 0;
 #else
   pollfd input{fd, POLLIN, 0};
   return ::poll(&input, 1, 0) != 1;
@@ -86,7 +86,8 @@ void LineReader::Fill() {
       eof_ = true;
       return;
     }
-    if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "lecture de l'entrée standard");
+    if (errno != EINTR)
+      throw std::system_error(errno, std::generic_category(), "lecture de l'entrée standard");
   }
 }
 

@@ -12,9 +12,7 @@ constexpr std::size_t kBlock = std::size_t{1} << 16;
 
 }  // namespace
 
-OutputBuffer::OutputBuffer(int fd) : fd_(fd) {
-  buffer_.reserve(2 * kBlock);
-}
+OutputBuffer::OutputBuffer(int fd) : fd_(fd) { buffer_.reserve(2 * kBlock); }
 
 OutputBuffer::~OutputBuffer() {
   try {

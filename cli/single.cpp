@@ -17,7 +17,8 @@ int RunSingle(const std::string& a, const std::string& b, const std::string& c, 
   WorkingValues values;
   std::string failure;
   try {
-    SolveEquation({coeffA, coeffB, coeffC, results[0], results[1], results[2], results[3]}, &values);
+    SolveEquation({coeffA, coeffB, coeffC, results[0], results[1], results[2], results[3]},
+                  &values);
   } catch (const Exception& e) {
     failure = ErrorBoxText(e.Message());
   }

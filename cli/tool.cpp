@@ -27,7 +27,8 @@ int Flushed(int exitCode) {
 int RunTool(int argc, const char* const* argv) {
   fpu::LoadStartupEnvironment();
 
-  const auto parsed = ParseCommandLine(std::span(argv, static_cast<std::size_t>(argc)).subspan(argc > 0 ? 1 : 0));
+  const auto parsed =
+      ParseCommandLine(std::span(argv, static_cast<std::size_t>(argc)).subspan(argc > 0 ? 1 : 0));
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
     std::cerr << "solveur-cli : " << usage->message << "\nEssayez « solveur-cli --help ».\n";
     return 2;

@@ -16,7 +16,9 @@ extern constinit DecimalMarkBytes gDecimalMark;
 }  // namespace detail
 
 // The separator as UTF-8: one character, possibly outside ASCII.
-inline std::string_view DecimalMark() { return {detail::gDecimalMark.bytes, detail::gDecimalMark.size}; }
+inline std::string_view DecimalMark() {
+  return {detail::gDecimalMark.bytes, detail::gDecimalMark.size};
+}
 
 // Takes the user's separator setting (UTF-8), or nullopt when it could not be
 // read. A setting of exactly one character becomes the separator; anything

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cassert>
-#include <cstring>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "solver/powers_of_ten.h"
@@ -22,7 +22,8 @@ constexpr int kExponentCutOff = 500;
 // Digits accumulate as acc × 10 + d in extended. While acc stays below 2^64
 // every such step is exact, so a 64-bit integer gives the same bits faster
 // (a signed one: the unit loads those directly).
-constexpr std::int64_t kExactAccumulationLimit = (std::numeric_limits<std::int64_t>::max() - 9) / 10;
+constexpr std::int64_t kExactAccumulationLimit =
+    (std::numeric_limits<std::int64_t>::max() - 9) / 10;
 
 class DigitAccumulator {
  public:
@@ -172,7 +173,8 @@ constexpr int Log10Pow2(int e) {
 // The text of a non-zero value from its magnitude and binary exponent. The
 // value is a result of RoundToThousandths, so neither rounding to a whole
 // number below can fail: its faults are not looked at.
-std::string FormatMagnitude(Extended magnitude, int binaryExponent, bool negative, std::string_view mark) {
+std::string FormatMagnitude(Extended magnitude, int binaryExponent, bool negative,
+                            std::string_view mark) {
   // k is the decimal exponent of the magnitude (0.ddd… × 10^k) or one less.
   int k = Log10Pow2(binaryExponent) + 1;
   std::int64_t y = fpu::RoundToInt64(ScaleByPowerOfTen(magnitude, 18 - k)).value;

@@ -103,7 +103,8 @@ class Solve {
 // The steps in their fixed order; false at the first step that fails.
 bool Run(Solve& s) {
   double a, b, c;
-  if (!s.Parse("a", s.f.Coeff_a, a) || !s.Parse("b", s.f.Coeff_b, b) || !s.Parse("c", s.f.Coeff_c, c))
+  if (!s.Parse("a", s.f.Coeff_a, a) || !s.Parse("b", s.f.Coeff_b, b) ||
+      !s.Parse("c", s.f.Coeff_c, c))
     return false;
 
   if (a == 0) {
@@ -124,8 +125,8 @@ bool Run(Solve& s) {
   const Extended twoA = 2 * A;
   if (delta > 0) {
     double rootDelta, x1, x2;
-    if (!s.Store("RootDelta", fpu::Sqrt(delta), rootDelta) || !s.Store("X1", (-B + rootDelta) / twoA, x1) ||
-        !s.Store("X2", (-B - rootDelta) / twoA, x2))
+    if (!s.Store("RootDelta", fpu::Sqrt(delta), rootDelta) ||
+        !s.Store("X1", (-B + rootDelta) / twoA, x1) || !s.Store("X2", (-B - rootDelta) / twoA, x2))
       return false;
     s.Write(s.f.Afficheur2, kTwoRealRoots);
     return s.WriteShown(s.f.Afficheur3, x1) && s.WriteShown(s.f.Afficheur4, x2);

@@ -47,8 +47,8 @@ struct EquationFields {
 
 // The labels that the window shows before Afficheur1 to Afficheur4, and
 // solveur-cli before the same results; the verdict has none.
-inline constexpr std::array<std::string_view, 4> kResultLabels = {"Delta   =", "", "Racine 1 :",
-                                                                  "Racine 2 :"};
+inline constexpr std::array<std::string_view, 4> kResultLabels = {"Delta   =", "",
+                                                                  "Racine 1 :", "Racine 2 :"};
 
 // The working values in the order they were stored during one solve; only
 // those stored before the solve ended (normally or by an error) are listed.
@@ -74,7 +74,8 @@ struct SolveOutcome {
 // failure stops the solve at the failing step and is returned; the fields
 // written before it keep their new texts. `trace`, when given, receives every
 // working value as it is stored.
-SolveOutcome TrySolveEquation(EquationFields fields, std::string_view mark, WorkingValues* trace = nullptr);
+SolveOutcome TrySolveEquation(EquationFields fields, std::string_view mark,
+                              WorkingValues* trace = nullptr);
 
 #if defined(__cpp_exceptions)
 // The solve as the window and the command-line tool run it: with the

@@ -66,8 +66,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kFrame) {
   // uic drops a top-level form's place, so the layout keeps it as a property.
   move(property("designedPlace").toPoint());
   Label2->setText(AuthorLine(10));
-  for (const auto& [label, text] : {std::pair{Label7, kResultLabels[0]}, std::pair{Label11, kResultLabels[2]},
-                                    std::pair{Label9, kResultLabels[3]}})
+  for (const auto& [label, text] :
+       {std::pair{Label7, kResultLabels[0]}, std::pair{Label11, kResultLabels[2]},
+        std::pair{Label9, kResultLabels[3]}})
     label->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   // Labels size themselves to their text: the layout's sizes are what the
   // designed font gave, and the font drawn here is a little wider or narrower.

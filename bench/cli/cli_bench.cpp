@@ -32,7 +32,8 @@ namespace {
 // hundred that fails (bad text, overflow, invalid operation, wrong mark).
 std::string TypicalLines(std::size_t count) {
   std::mt19937_64 random(20240603);
-  std::uniform_int_distribution<int> percent(0, 99), whole(-99, 99), small(1, 9), offset(-9, 9), places(0, 3);
+  std::uniform_int_distribution<int> percent(0, 99), whole(-99, 99), small(1, 9), offset(-9, 9),
+      places(0, 3);
   const auto decimal = [&] {
     const int digits = places(random);
     std::string text = std::to_string(whole(random));
@@ -78,8 +79,8 @@ struct Timing {
 // Runs `program` with standard input from the file `input` and standard
 // output into the file `output`, or into a pipe read here when `output` is
 // empty.
-Timing Run(const std::string& program, const std::vector<std::string>& args, const std::string& input,
-           const std::string& output) {
+Timing Run(const std::string& program, const std::vector<std::string>& args,
+           const std::string& input, const std::string& output) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
@@ -91,7 +92,8 @@ Timing Run(const std::string& program, const std::vector<std::string>& args, con
     }
     posix_spawn_file_actions_adddup2(&actions, drain[1], 1);
   } else {
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
   }
   std::vector<std::string> storage = {program};
   storage.insert(storage.end(), args.begin(), args.end());
@@ -147,8 +149,11 @@ bool ReadCount(const char* text, std::size_t& count) {
 int main(int argc, char** argv) {
   std::size_t lineCount = 1000000;
   std::size_t rounds = 9;
-  if (argc > 3 || (argc > 1 && !ReadCount(argv[1], lineCount)) || (argc > 2 && !ReadCount(argv[2], rounds))) {
-    std::fprintf(stderr, "usage: cli_bench [lines] [rounds]   (positive whole numbers; default 1000000 9)\n");
+  if (argc > 3 || (argc > 1 && !ReadCount(argv[1], lineCount)) ||
+      (argc > 2 && !ReadCount(argv[2], rounds))) {
+    std::fprintf(
+        stderr,
+        "usage: cli_bench [lines] [rounds]   (positive whole numbers; default 1000000 9)\n");
     return 2;
   }
 
@@ -187,7 +192,8 @@ int main(int argc, char** argv) {
       c.wall.push_back(t.wall), c.cpu.push_back(t.cpu);
     }
     std::printf("round %zu:", round + 1);
-    for (const Case& c : cases) std::printf("   %s %.3f s (cpu %.3f s)", c.name, c.wall.back(), c.cpu.back());
+    for (const Case& c : cases)
+      std::printf("   %s %.3f s (cpu %.3f s)", c.name, c.wall.back(), c.cpu.back());
     std::printf("\n");
   }
   std::filesystem::remove(input);
@@ -199,7 +205,9 @@ int main(int argc, char** argv) {
     std::printf("median %-18s %.3f s, %.2f M lines/s (cpu %.3f s)\n", c.name, medians.back(),
                 lineCount / medians.back() / 1e6, Median(c.cpu));
   }
-  std::printf("throughput ratio solveur-cli > file / floor: %.2f (aim: 1.00 or more)\n", medians[2] / medians[0]);
-  std::printf("throughput ratio solveur-cli | pipe / > file: %.2f (aim: 0.90 or more)\n", medians[0] / medians[1]);
+  std::printf("throughput ratio solveur-cli > file / floor: %.2f (aim: 1.00 or more)\n",
+              medians[2] / medians[0]);
+  std::printf("throughput ratio solveur-cli | pipe / > file: %.2f (aim: 0.90 or more)\n",
+              medians[0] / medians[1]);
   return 0;
 }

@@ -30,12 +30,14 @@ int main() {
       if (count < 3) fields[count] = p;
     }
     double a, b, c;
-    if (count != 3 || !ParseField(fields[0], a) || !ParseField(fields[1], b) || !ParseField(fields[2], c)) {
+    if (count != 3 || !ParseField(fields[0], a) || !ParseField(fields[1], b) ||
+        !ParseField(fields[2], c)) {
       std::printf("\t\t\t\terror\n");
       continue;
     }
     if (a == 0) {
-      std::printf("\t%s\t\t\t\n", b == 0 && c == 0 ? "! Tous les coefficients sont nuls !" : "Le coefficient a = 0 !");
+      std::printf("\t%s\t\t\t\n", b == 0 && c == 0 ? "! Tous les coefficients sont nuls !"
+                                                   : "Le coefficient a = 0 !");
       continue;
     }
     const double delta = b * b - 4 * a * c;
@@ -45,7 +47,8 @@ int main() {
                   (-b - root) / (2 * a));
     } else if (delta < 0) {
       const double re = -b / (2 * a), im = std::sqrt(-delta) / (2 * a);
-      std::printf("%.3f\tIl existe 2 racines complexes conjugées\t%.3f+i%.3f\t%.3f-i%.3f\t\n", delta, re, im, re, im);
+      std::printf("%.3f\tIl existe 2 racines complexes conjugées\t%.3f+i%.3f\t%.3f-i%.3f\t\n",
+                  delta, re, im, re, im);
     } else {
       const double x0 = -b / (2 * a);
       std::printf("%.3f\tIl existe 1 racine double X0\t%.3f\t%.3f\t\n", delta, x0, x0);

@@ -13,10 +13,10 @@
 
 namespace {
 
-const std::vector<std::string> kTexts = {"1",    "-3",      "2",     "0.5",    "-1.25", "12.345",
-                                         "1e-3", "-0.0001", "42",    "3.14159", "100",  "-7.5e2",
+const std::vector<std::string> kTexts = {"1",    "-3",          "2",   "0.5",     "-1.25", "12.345",
+                                         "1e-3", "-0.0001",     "42",  "3.14159", "100",   "-7.5e2",
                                          "0",    "2.718281828", "-16", "0.333"};
-const std::vector<double> kValues = {1,     -3,     2.5,     0.333333, -12.3455, 1234.5678,
+const std::vector<double> kValues = {1,     -3,      2.5,     0.333333, -12.3455, 1234.5678,
                                      0.001, -0.0004, 99.9999, 42,       1e6 / 7,  -2.0 / 3};
 
 void BM_ParseCoefficient(benchmark::State& state) {
@@ -45,14 +45,16 @@ void BM_ToCharsThreeDecimals(benchmark::State& state) {
   for (auto _ : state)
     for (double x : kValues) {
       char buffer[32];
-      const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 3).ptr;
+      const auto end =
+          std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 3).ptr;
       benchmark::DoNotOptimize(std::string(buffer, end));
     }
   state.SetItemsProcessed(state.iterations() * kValues.size());
 }
 
 void BM_SolveEquation(benchmark::State& state) {
-  const char* const equations[][3] = {{"1", "-3", "2"}, {"1", "1", "1"}, {"1", "2", "1"}, {"2.5", "-0.75", "-4.125"}};
+  const char* const equations[][3] = {
+      {"1", "-3", "2"}, {"1", "1", "1"}, {"1", "2", "1"}, {"2.5", "-0.75", "-4.125"}};
   const std::size_t which = static_cast<std::size_t>(state.range(0));
   solveur::StringSlot a(equations[which][0]), b(equations[which][1]), c(equations[which][2]);
   solveur::StringSlot r1, r2, r3, r4;

@@ -37,13 +37,13 @@ ToolRun Batch(const std::string& input, std::vector<std::string> args = {}) {
 
 TEST(Batch, FieldsCarryOverFromLineToLineLikeTheWindows) {
   const ToolRun run = Batch(
-      "1\t1\t1\n"        // complex: all four fields written
-      "1e-310\t1\t0\n"   // X2 overflows: only Afficheur1 changes
-      "1e-16\t1\t0\n"    // show(X2) fails: Afficheur4 keeps the complex root
-      "abc\t1\t1\n"      // fails before any write
-      "1e-20\t0\t1e13\n" // show(Im) fails: Afficheur3 is left with "0+i"
-      "0\t2\t1\n"        // a = 0 empties the numbers
-      "1\t-3\t2\r\n");   // CRLF line end
+      "1\t1\t1\n"         // complex: all four fields written
+      "1e-310\t1\t0\n"    // X2 overflows: only Afficheur1 changes
+      "1e-16\t1\t0\n"     // show(X2) fails: Afficheur4 keeps the complex root
+      "abc\t1\t1\n"       // fails before any write
+      "1e-20\t0\t1e13\n"  // show(Im) fails: Afficheur3 is left with "0+i"
+      "0\t2\t1\n"         // a = 0 empties the numbers
+      "1\t-3\t2\r\n");    // CRLF line end
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, Lines({
@@ -62,30 +62,32 @@ TEST(Batch, TraceListsTheValuesStoredBeforeTheSolveEnded) {
       "1\t-3\t2\n"
       "1\t1\t1\n"
       "1\t2\t1\n"
-      "1\t1e8\t0\n"   // show(Delta) fails after Delta was stored
-      "1\t2\tabc\n"   // c never stored
+      "1\t1e8\t0\n"  // show(Delta) fails after Delta was stored
+      "1\t2\tabc\n"  // c never stored
       "-0\t0\t0\n"
-      "1\t2\n",       // not solved at all
+      "1\t2\n",  // not solved at all
       {"--trace"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.out,
-            Lines({
-                {"1", kReal, "2", "1", "",
-                 "a=0x1p+0 b=-0x1.8p+1 c=0x1p+1 BSquared=0x1.2p+3 AC=0x1p+1 Delta=0x1p+0 RootDelta=0x1p+0 "
-                 "X1=0x1p+1 X2=0x1p+0"},
-                {"-3", kComplex, "-0.5+i0.866", "-0.5-i0.866", "",
-                 "a=0x1p+0 b=0x1p+0 c=0x1p+0 BSquared=0x1p+0 AC=0x1p+0 Delta=-0x1.8p+1 "
-                 "RootDelta=0x1.bb67ae8584caap+0 Re=-0x1p-1 Im=0x1.bb67ae8584caap-1"},
-                {"0", kDouble, "-1", "-1", "",
-                 "a=0x1p+0 b=0x1p+1 c=0x1p+0 BSquared=0x1p+2 AC=0x1p+0 Delta=0x0p+0 X0=-0x1p+0"},
-                {"0", kDouble, "-1", "-1", kInvalidOp,
-                 "a=0x1p+0 b=0x1.7d784p+26 c=0x0p+0 BSquared=0x1.1c37937e08p+53 AC=0x0p+0 "
-                 "Delta=0x1.1c37937e08p+53"},
-                {"0", kDouble, "-1", "-1", NotANumber("abc"), "a=0x1p+0 b=0x1p+1"},
-                {"", "! Tous les coefficients sont nuls !", "", "", "", "a=-0x0p+0 b=0x0p+0 c=0x0p+0"},
-                {"", "! Tous les coefficients sont nuls !", "", "",
-                 "error: 2 champs au lieu de 3 (a, b et c séparés par des tabulations)", ""},
-            }));
+  EXPECT_EQ(
+      run.out,
+      Lines({
+          {"1", kReal, "2", "1", "",
+           "a=0x1p+0 b=-0x1.8p+1 c=0x1p+1 BSquared=0x1.2p+3 AC=0x1p+1 Delta=0x1p+0 "
+           "RootDelta=0x1p+0 "
+           "X1=0x1p+1 X2=0x1p+0"},
+          {"-3", kComplex, "-0.5+i0.866", "-0.5-i0.866", "",
+           "a=0x1p+0 b=0x1p+0 c=0x1p+0 BSquared=0x1p+0 AC=0x1p+0 Delta=-0x1.8p+1 "
+           "RootDelta=0x1.bb67ae8584caap+0 Re=-0x1p-1 Im=0x1.bb67ae8584caap-1"},
+          {"0", kDouble, "-1", "-1", "",
+           "a=0x1p+0 b=0x1p+1 c=0x1p+0 BSquared=0x1p+2 AC=0x1p+0 Delta=0x0p+0 X0=-0x1p+0"},
+          {"0", kDouble, "-1", "-1", kInvalidOp,
+           "a=0x1p+0 b=0x1.7d784p+26 c=0x0p+0 BSquared=0x1.1c37937e08p+53 AC=0x0p+0 "
+           "Delta=0x1.1c37937e08p+53"},
+          {"0", kDouble, "-1", "-1", NotANumber("abc"), "a=0x1p+0 b=0x1p+1"},
+          {"", "! Tous les coefficients sont nuls !", "", "", "", "a=-0x0p+0 b=0x0p+0 c=0x0p+0"},
+          {"", "! Tous les coefficients sont nuls !", "", "",
+           "error: 2 champs au lieu de 3 (a, b et c séparés par des tabulations)", ""},
+      }));
 }
 
 TEST(Batch, LinesItCannotSolveLeaveTheFieldsAndGetAnErrorColumn) {
@@ -109,8 +111,10 @@ TEST(Batch, LinesItCannotSolveLeaveTheFieldsAndGetAnErrorColumn) {
     const ToolRun run = Batch("1\t-3\t2\n" + c.line + "\n1\t2\t1\n");
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.out.starts_with(before) && run.out.ends_with(after)) << run.out;
-    const std::string unsolved = run.out.substr(before.size(), run.out.size() - before.size() - after.size());
-    EXPECT_TRUE(unsolved.starts_with("1\t" + kReal + "\t2\t1\t" + c.error)) << Printable(c.line) << ": " << unsolved;
+    const std::string unsolved =
+        run.out.substr(before.size(), run.out.size() - before.size() - after.size());
+    EXPECT_TRUE(unsolved.starts_with("1\t" + kReal + "\t2\t1\t" + c.error))
+        << Printable(c.line) << ": " << unsolved;
     EXPECT_TRUE(unsolved.ends_with(")\n")) << unsolved;
   }
 }

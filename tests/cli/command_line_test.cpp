@@ -23,29 +23,36 @@ TEST_P(UsageErrors, ExitWithCodeTwoAndSayWhy) {
   const ToolRun run = RunCli(GetParam().args, "1\t2\t1\n");
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "solveur-cli : " + GetParam().complaint + "\nEssayez « solveur-cli --help ».\n");
+  EXPECT_EQ(run.err,
+            "solveur-cli : " + GetParam().complaint + "\nEssayez « solveur-cli --help ».\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UsageErrors,
-    testing::Values(UsageCase{{"--decimal-mark"}, "--decimal-mark attend un caractère"},
-                    UsageCase{{"--decimal-mark", ""}, "--decimal-mark attend un seul caractère, pas «  »"},
-                    UsageCase{{"--decimal-mark", ",,"}, "--decimal-mark attend un seul caractère, pas « ,, »"},
-                    UsageCase{{"--decimal-mark", "é."}, "--decimal-mark attend un seul caractère, pas « é. »"},
-                    UsageCase{{"--decimal-mark", "\xE9"}, "la valeur de --decimal-mark n'est pas un texte UTF-8 valide"},
-                    UsageCase{{"--trace", "--bogus"}, "option inconnue : --bogus"},
-                    UsageCase{{"--decimal-mark=,"}, "option inconnue : --decimal-mark=,"},
-                    UsageCase{{"1", "2"},
-                              "il faut trois coefficients A B C, ou aucun pour lire l'entrée standard ; reçu 2"},
-                    UsageCase{{"--", "1", "2", "3", "4"},
-                              "il faut trois coefficients A B C, ou aucun pour lire l'entrée standard ; reçu 4"},
-                    UsageCase{{"1", "caf\xE9", "3"}, "le coefficient n° 2 n'est pas un texte UTF-8 valide"}));
+    testing::Values(
+        UsageCase{{"--decimal-mark"}, "--decimal-mark attend un caractère"},
+        UsageCase{{"--decimal-mark", ""}, "--decimal-mark attend un seul caractère, pas «  »"},
+        UsageCase{{"--decimal-mark", ",,"}, "--decimal-mark attend un seul caractère, pas « ,, »"},
+        UsageCase{{"--decimal-mark", "é."}, "--decimal-mark attend un seul caractère, pas « é. »"},
+        UsageCase{{"--decimal-mark", "\xE9"},
+                  "la valeur de --decimal-mark n'est pas un texte UTF-8 valide"},
+        UsageCase{{"--trace", "--bogus"}, "option inconnue : --bogus"},
+        UsageCase{{"--decimal-mark=,"}, "option inconnue : --decimal-mark=,"},
+        UsageCase{
+            {"1", "2"},
+            "il faut trois coefficients A B C, ou aucun pour lire l'entrée standard ; reçu 2"},
+        UsageCase{
+            {"--", "1", "2", "3", "4"},
+            "il faut trois coefficients A B C, ou aucun pour lire l'entrée standard ; reçu 4"},
+        UsageCase{{"1", "caf\xE9", "3"}, "le coefficient n° 2 n'est pas un texte UTF-8 valide"}));
 
 TEST(Help, PrintsTheUsageAndSucceeds) {
-  for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"--trace", "--help", "1"}}) {
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"--help"}, {"--trace", "--help", "1"}}) {
     const ToolRun run = RunCli(args);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.out.starts_with("Usage : solveur-cli [--decimal-mark C] [--trace] [A B C]\n")) << run.out;
+    EXPECT_TRUE(run.out.starts_with("Usage : solveur-cli [--decimal-mark C] [--trace] [A B C]\n"))
+        << run.out;
     EXPECT_EQ(run.err, "");
   }
 }

@@ -29,7 +29,8 @@ TEST_P(DecimalMark, ReadsAndWritesWithTheOneMark) {
   EXPECT_EQ(run.exitCode, 0) << c.what;
   EXPECT_EQ(run.out, "0" + m + "25\tIl existe 2 racines réelles\t0" + m + "5\t-0" + m + "5\t\n" +
                          "0" + m + "25\tIl existe 2 racines réelles\t0" + m + "5\t-0" + m + "5\t" +
-                         "EConvertError: '0" + other + "5' n'est pas une valeur en virgule flottante correcte.\n")
+                         "EConvertError: '0" + other +
+                         "5' n'est pas une valeur en virgule flottante correcte.\n")
       << c.what;
 }
 
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkCase{"option of four bytes", {"--decimal-mark", "𝄞"}, {}, "𝄞"},
                     MarkCase{"no locale set", {}, {}, "."},
                     MarkCase{"French locale", {}, {"LANG=fr_FR.UTF-8"}, ","},
-                    MarkCase{"LC_ALL before LANG", {}, {"LANG=fr_FR.UTF-8", "LC_ALL=en_US.UTF-8"}, "."},
+                    MarkCase{
+                        "LC_ALL before LANG", {}, {"LANG=fr_FR.UTF-8", "LC_ALL=en_US.UTF-8"}, "."},
                     MarkCase{"Arabic locale", {}, {"LC_ALL=ar_EG.UTF-8"}, "٫"}));
 
 }  // namespace

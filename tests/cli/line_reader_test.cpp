@@ -53,7 +53,8 @@ TEST(LineReader, KeepsLinesLongerThanItsBuffer) {
 // Feeds `chunks` through a pipe, each one only when the reader is about to
 // wait, and returns how many lines the reader had given by each wait. The
 // pipe does not block, so a reader that waits without saying so fails at once.
-std::vector<std::size_t> LinesBeforeEachWait(const std::vector<std::string>& chunks, std::size_t block) {
+std::vector<std::size_t> LinesBeforeEachWait(const std::vector<std::string>& chunks,
+                                             std::size_t block) {
   int fds[2];
   if (::pipe2(fds, O_NONBLOCK) != 0) return {};
   std::size_t fed = 0, lines = 0;

@@ -30,7 +30,8 @@ struct DrivenTool {
     int toTool[2], fromTool[2];
     if (::pipe2(toTool, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
     if (toFile) {
-      std::string name = (std::filesystem::temp_directory_path() / "solveur-cli-pipe-test-XXXXXX").string();
+      std::string name =
+          (std::filesystem::temp_directory_path() / "solveur-cli-pipe-test-XXXXXX").string();
       fromTool[1] = ::mkostemp(name.data(), O_CLOEXEC);
       if (fromTool[1] < 0) throw std::runtime_error("mkostemp failed");
       fromTool[0] = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
@@ -98,7 +99,8 @@ TEST(Pipe, AnswersEachLineBeforeTheNextIsWritten) {
   };
   EXPECT_EQ(ask("1\t-3\t2\n"), "1\tIl existe 2 racines réelles\t2\t1\t\n");
   EXPECT_EQ(ask("x\t-3\t2\n"),
-            "1\tIl existe 2 racines réelles\t2\t1\tEConvertError: 'x' n'est pas une valeur en virgule flottante "
+            "1\tIl existe 2 racines réelles\t2\t1\tEConvertError: 'x' n'est pas une valeur en "
+            "virgule flottante "
             "correcte.\n");
   EXPECT_EQ(ask("1\t2\t1\n"), "0\tIl existe 1 racine double X0\t-1\t-1\t\n");
 
@@ -133,7 +135,8 @@ std::string Exchange(DrivenTool& tool, std::string_view text, std::size_t lines)
       } else if (!tool.toFile) {
         return got + "<end>";
       } else {
-        std::this_thread::sleep_for(1ms);  // a file is always readable, even before the answer is in it
+        std::this_thread::sleep_for(
+            1ms);  // a file is always readable, even before the answer is in it
       }
     }
   }
@@ -143,13 +146,15 @@ std::string Exchange(DrivenTool& tool, std::string_view text, std::size_t lines)
 // `count` different equations, one a line.
 std::string ManyLines(int count) {
   std::string text;
-  for (int i = 1; i <= count; ++i) text += std::to_string(i % 7 - 3) + "\t" + std::to_string(i) + "\t-2\n";
+  for (int i = 1; i <= count; ++i)
+    text += std::to_string(i % 7 - 3) + "\t" + std::to_string(i) + "\t-2\n";
   return text;
 }
 
 struct Conversation {
   const char* what;
-  std::vector<std::string> questions;  // each written only once the answers to all before it have come
+  std::vector<std::string>
+      questions;  // each written only once the answers to all before it have come
 };
 
 void PrintTo(const Conversation& c, std::ostream* os) { *os << c.what; }
@@ -184,13 +189,15 @@ TEST_P(Conversations, AnswerEveryFinishedLineBeforeWaitingForMore) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Conversations,
     testing::Combine(
-        testing::Values(
-            Conversation{"one line at a time",
-                         {"1\t-3\t2\n", "x\t-3\t2\n", "1\t2\t1\n", "1\t1\t1\r\n", "0\t0\t0\n", "1\t1e8\t0\n"}},
-            Conversation{"lines cut in the middle", {"1\t-3\t2\n1\t2", "\t1\n1\t1", "\t1\n0\t", "2\t1\n"}},
-            // More than a block of input and of output at once, then single lines.
-            Conversation{"bursts", {ManyLines(10000), "1\t2\t1\n", ManyLines(3), "-1\t0\t4\n"}},
-            Conversation{"a last line without line feed", {"1\t-3\t2\n", "1\t2\t1"}}),
+        testing::Values(Conversation{"one line at a time",
+                                     {"1\t-3\t2\n", "x\t-3\t2\n", "1\t2\t1\n", "1\t1\t1\r\n",
+                                      "0\t0\t0\n", "1\t1e8\t0\n"}},
+                        Conversation{"lines cut in the middle",
+                                     {"1\t-3\t2\n1\t2", "\t1\n1\t1", "\t1\n0\t", "2\t1\n"}},
+                        // More than a block of input and of output at once, then single lines.
+                        Conversation{"bursts",
+                                     {ManyLines(10000), "1\t2\t1\n", ManyLines(3), "-1\t0\t4\n"}},
+                        Conversation{"a last line without line feed", {"1\t-3\t2\n", "1\t2\t1"}}),
         testing::Bool()),
     [](const testing::TestParamInfo<std::tuple<Conversation, bool>>& info) {
       std::string name = std::get<0>(info.param).what;

@@ -19,7 +19,8 @@ namespace {
 class TempFile {
  public:
   explicit TempFile(std::string_view contents = {}) {
-    std::string name = (std::filesystem::temp_directory_path() / "solveur-cli-test-XXXXXX").string();
+    std::string name =
+        (std::filesystem::temp_directory_path() / "solveur-cli-test-XXXXXX").string();
     const int fd = ::mkstemp(name.data());
     if (fd < 0) throw std::runtime_error("mkstemp failed");
     path_ = name;
@@ -64,7 +65,8 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& env) {
   return result;
 }
 
-std::vector<char*> ToolArgv(const std::vector<std::string>& args, std::vector<std::string>& storage) {
+std::vector<char*> ToolArgv(const std::vector<std::string>& args,
+                            std::vector<std::string>& storage) {
   storage.assign(1, SOLVEUR_CLI_PATH);
   storage.insert(storage.end(), args.begin(), args.end());
   return Pointers(storage);
@@ -114,7 +116,8 @@ ToolRun Spawn(const std::vector<std::string>& args, const std::string& inputPath
 
 }  // namespace
 
-ToolRun RunCli(const std::vector<std::string>& args, std::string_view input, const std::vector<std::string>& env) {
+ToolRun RunCli(const std::vector<std::string>& args, std::string_view input,
+               const std::vector<std::string>& env) {
   const TempFile in(input);
   return Spawn(args, in.path(), env);
 }

@@ -27,4 +27,5 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& env);
 std::string Printable(std::string_view text);
 
 // argv for the tool, program path first.
-std::vector<char*> ToolArgv(const std::vector<std::string>& args, std::vector<std::string>& storage);
+std::vector<char*> ToolArgv(const std::vector<std::string>& args,
+                            std::vector<std::string>& storage);

@@ -34,24 +34,41 @@ TEST_P(Single, PrintsTheFieldsWrittenAndTheErrorOnStandardError) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Single,
     testing::Values(
-        SingleCase{{"1", "-3", "2"}, 0,
-                   "Delta   = 1\nIl existe 2 racines réelles\nRacine 1 : 2\nRacine 2 : 1\n", ""},
-        SingleCase{{"--", "-1", "0", "-1"}, 0,
-                   "Delta   = -4\nIl existe 2 racines complexes conjugées\nRacine 1 : 0+i-1\nRacine 2 : 0-i-1\n",
+        SingleCase{{"1", "-3", "2"},
+                   0,
+                   "Delta   = 1\nIl existe 2 racines réelles\nRacine 1 : 2\nRacine 2 : 1\n",
                    ""},
-        SingleCase{{"1", "2", "1"}, 0,
-                   "Delta   = 0\nIl existe 1 racine double X0\nRacine 1 : -1\nRacine 2 : -1\n", ""},
+        SingleCase{{"--", "-1", "0", "-1"},
+                   0,
+                   "Delta   = -4\nIl existe 2 racines complexes conjugées\nRacine 1 : "
+                   "0+i-1\nRacine 2 : 0-i-1\n",
+                   ""},
+        SingleCase{{"1", "2", "1"},
+                   0,
+                   "Delta   = 0\nIl existe 1 racine double X0\nRacine 1 : -1\nRacine 2 : -1\n",
+                   ""},
         SingleCase{{"0", "0", "0"}, 0, "! Tous les coefficients sont nuls !\n", ""},
-        SingleCase{{"--trace", "2", "1", "-1"}, 0,
+        SingleCase{{"--trace", "2", "1", "-1"},
+                   0,
                    "Delta   = 9\nIl existe 2 racines réelles\nRacine 1 : 0.5\nRacine 2 : -1\n"
-                   "a=0x1p+1 b=0x1p+0 c=-0x1p+0 BSquared=0x1p+0 AC=-0x1p+1 Delta=0x1.2p+3 RootDelta=0x1.8p+1 "
+                   "a=0x1p+1 b=0x1p+0 c=-0x1p+0 BSquared=0x1p+0 AC=-0x1p+1 Delta=0x1.2p+3 "
+                   "RootDelta=0x1.8p+1 "
                    "X1=0x1p-1 X2=-0x1p+0\n",
                    ""},
-        SingleCase{{"1e-16", "1", "0"}, 1, "Delta   = 1\nIl existe 2 racines réelles\nRacine 1 : 0\n",
+        SingleCase{{"1e-16", "1", "0"},
+                   1,
+                   "Delta   = 1\nIl existe 2 racines réelles\nRacine 1 : 0\n",
                    "Opération en virgule flottante incorrecte.\n"},
-        SingleCase{{" 1 000", "1", "1"}, 1, "", "' 1 000' n'est pas une valeur en virgule flottante correcte.\n"},
+        SingleCase{{" 1 000", "1", "1"},
+                   1,
+                   "",
+                   "' 1 000' n'est pas une valeur en virgule flottante correcte.\n"},
         // Options after the first coefficient are coefficients.
-        SingleCase{{"1", "--trace", "1"}, 1, "", "'--trace' n'est pas une valeur en virgule flottante correcte.\n"},
-        SingleCase{{"--trace", "1e400", "0", "0"}, 1, "\n", "Débordement en virgule flottante.\n"}));
+        SingleCase{{"1", "--trace", "1"},
+                   1,
+                   "",
+                   "'--trace' n'est pas une valeur en virgule flottante correcte.\n"},
+        SingleCase{
+            {"--trace", "1e400", "0", "0"}, 1, "\n", "Débordement en virgule flottante.\n"}));
 
 }  // namespace

@@ -36,9 +36,12 @@ std::string Utf8(char32_t c) {
 
 std::string Mark(FuzzedDataProvider& in) {
   switch (in.ConsumeIntegralInRange(0, 3)) {
-    case 0: return ",";
-    case 1: return ".";
-    case 2: return "\u066B";
+    case 0:
+      return ",";
+    case 1:
+      return ".";
+    case 2:
+      return "\u066B";
     default: {
       const char32_t c = in.ConsumeIntegralInRange<char32_t>(1, 0x10FFFF - 0x800);
       return Utf8(c < 0xD800 ? c : c + 0x800);

@@ -69,7 +69,8 @@ std::optional<Number> Scan(std::string_view text, std::string_view mark) {
     else
       in.Take('+');
     // The digit that reaches 500 is the last one read.
-    while (in.PeekDigit() && number.exponent < 500) number.exponent = number.exponent * 10 + in.TakeDigit();
+    while (in.PeekDigit() && number.exponent < 500)
+      number.exponent = number.exponent * 10 + in.TakeDigit();
   }
   in.SkipBlanks();
   if (!in.AtEnd()) return std::nullopt;
@@ -87,7 +88,8 @@ ParseOutcome ParseCoefficient(std::string_view text, std::string_view mark) {
   for (std::string_view digits : {number->integerDigits, number->fractionDigits}) {
     for (char digit : digits) {
       if (ToExtended(acc, mpfr_mul_ui(acc, acc, 10, MPFR_RNDN))) return kRejected;
-      if (ToExtended(acc, mpfr_add_ui(acc, acc, static_cast<unsigned long>(digit - '0'), MPFR_RNDN)))
+      if (ToExtended(acc,
+                     mpfr_add_ui(acc, acc, static_cast<unsigned long>(digit - '0'), MPFR_RNDN)))
         return kRejected;
     }
   }

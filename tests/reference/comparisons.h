@@ -14,8 +14,8 @@ namespace solveur::reference {
 
 // Same bits of the double (the sign of zero included), or the same error with
 // the same message.
-std::string ParseDifference(std::string_view text, std::string_view mark, const ProductionParse& production,
-                            const ParseOutcome& reference);
+std::string ParseDifference(std::string_view text, std::string_view mark,
+                            const ProductionParse& production, const ParseOutcome& reference);
 
 // The following run both sides, the production one with `mark` as its mark.
 std::string CompareParse(std::string_view text, std::string_view mark);

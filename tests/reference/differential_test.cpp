@@ -17,8 +17,12 @@ namespace {
 class Differential : public testing::Test {
  protected:
   // Each test draws from a stream of its own, so that one can be rerun alone.
-  RandomInputs Inputs(std::uint64_t stream) const { return RandomInputs(seed_ * 0x9E3779B97F4A7C15u + stream); }
-  std::string Rerun() const { return "seed " + std::to_string(seed_) + " (SOLVEUR_DIFFERENTIAL_SEED)"; }
+  RandomInputs Inputs(std::uint64_t stream) const {
+    return RandomInputs(seed_ * 0x9E3779B97F4A7C15u + stream);
+  }
+  std::string Rerun() const {
+    return "seed " + std::to_string(seed_) + " (SOLVEUR_DIFFERENTIAL_SEED)";
+  }
 
   void TearDown() override { ReadDecimalMark("."); }
 

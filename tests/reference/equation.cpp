@@ -30,7 +30,8 @@ class Solver {
 
   double Parse(const char* name, std::string_view text) {
     const ParseOutcome parsed = ParseCoefficient(text, mark_);
-    if (parsed.error != ErrorKind::kNone) throw Stop{parsed.error, ErrorMessage(parsed.error, text)};
+    if (parsed.error != ErrorKind::kNone)
+      throw Stop{parsed.error, ErrorMessage(parsed.error, text)};
     return Stored(name, parsed.value);
   }
 
@@ -80,8 +81,12 @@ class Solver {
     return std::move(shown.text);
   }
 
-  void Write(int field, std::string text) { outcome_.results[static_cast<std::size_t>(field - 1)] = std::move(text); }
-  const std::string& Read(int field) const { return outcome_.results[static_cast<std::size_t>(field - 1)]; }
+  void Write(int field, std::string text) {
+    outcome_.results[static_cast<std::size_t>(field - 1)] = std::move(text);
+  }
+  const std::string& Read(int field) const {
+    return outcome_.results[static_cast<std::size_t>(field - 1)];
+  }
 
  private:
   [[noreturn]] static void Fail(ErrorKind error) { throw Stop{error, ErrorMessage(error)}; }

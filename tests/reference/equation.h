@@ -22,9 +22,9 @@ struct StoredValue {
 };
 
 struct SolveOutcome {
-  ResultTexts results;  // as the fields show them when the action has ended
-  ErrorKind error;      // the error that stopped it, or kNone
-  std::string message;  // that error's message
+  ResultTexts results;              // as the fields show them when the action has ended
+  ErrorKind error;                  // the error that stopped it, or kNone
+  std::string message;              // that error's message
   std::vector<StoredValue> stored;  // in the order of the stores; a failed one is left out
 };
 

@@ -9,8 +9,9 @@ void MismatchLog::Add(const std::string& report) {
 }
 
 void MismatchLog::ExpectNone(std::size_t cases, const std::string& rerun) const {
-  EXPECT_EQ(count_, 0u) << what_ << ": production and reference differ in " << count_ << " of " << cases
-                        << " cases" << (count_ > kReported ? " (the first ones are shown above)" : "")
+  EXPECT_EQ(count_, 0u) << what_ << ": production and reference differ in " << count_ << " of "
+                        << cases << " cases"
+                        << (count_ > kReported ? " (the first ones are shown above)" : "")
                         << (rerun.empty() ? "" : "; " + rerun);
 }
 

@@ -9,7 +9,10 @@ namespace solveur::reference {
 
 class Real {
  public:
-  explicit Real(mpfr_prec_t precision) { mpfr_init2(value_, precision); mpfr_set_zero(value_, 1); }
+  explicit Real(mpfr_prec_t precision) {
+    mpfr_init2(value_, precision);
+    mpfr_set_zero(value_, 1);
+  }
   ~Real() { mpfr_clear(value_); }
   Real(const Real&) = delete;
   Real& operator=(const Real&) = delete;

@@ -24,7 +24,8 @@ void Observe(ProductionEnd& end, Call call) {
   } catch (const std::exception& e) {
     end.kind = std::string("std::exception: ") + e.what();
   }
-  end.unitClean = (fpu::StatusFlags() & fpu::kReportedFaults) == 0 && fpu::ControlWord() == controlWord;
+  end.unitClean =
+      (fpu::StatusFlags() & fpu::kReportedFaults) == 0 && fpu::ControlWord() == controlWord;
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ ProductionSolve SolveInProduction(std::string_view a, std::string_view b, std::s
   ProductionSolve result;
   WorkingValues trace;
   Observe(result.end, [&] {
-    solveur::SolveEquation({coeffA, coeffB, coeffC, results[0], results[1], results[2], results[3]}, &trace);
+    solveur::SolveEquation({coeffA, coeffB, coeffC, results[0], results[1], results[2], results[3]},
+                           &trace);
   });
   for (std::size_t i = 0; i < 4; ++i) result.results[i] = results[i].Text();
   for (std::size_t i = 0; i < trace.count && i < trace.values.size(); ++i)

@@ -65,20 +65,32 @@ std::string RandomInputs::ExponentPart() {
     part += '+';
   int value = 0;
   const int kind = Int(0, 99);
-  if (kind < 25) value = Int(0, 30);
-  else if (kind < 45) value = Int(280, 330);
-  else if (kind < 55) value = Int(4900, 4999);
-  else if (kind < 75) value = Int(0, 4999);
-  else if (kind < 80) value = Int(4925, 4935);
-  else if (kind < 85) return part;  // no digit: X = 0
-  else if (kind < 90) return part + std::string(static_cast<std::size_t>(Int(1, 4)), '0') + std::to_string(Int(0, 999));
+  if (kind < 25)
+    value = Int(0, 30);
+  else if (kind < 45)
+    value = Int(280, 330);
+  else if (kind < 55)
+    value = Int(4900, 4999);
+  else if (kind < 75)
+    value = Int(0, 4999);
+  else if (kind < 80)
+    value = Int(4925, 4935);
+  else if (kind < 85)
+    return part;  // no digit: X = 0
+  else if (kind < 90)
+    return part + std::string(static_cast<std::size_t>(Int(1, 4)), '0') +
+           std::to_string(Int(0, 999));
   else {
     // Too long: a digit is left over once X has reached 500.
     switch (Int(0, 3)) {
-      case 0: return part + std::to_string(Int(5000, 9999));
-      case 1: return part + std::to_string(Int(10000, 99999));
-      case 2: return part + std::to_string(Int(500, 999)) + Digits(1);
-      default: return part + "49999";
+      case 0:
+        return part + std::to_string(Int(5000, 9999));
+      case 1:
+        return part + std::to_string(Int(10000, 99999));
+      case 2:
+        return part + std::to_string(Int(500, 999)) + Digits(1);
+      default:
+        return part + "49999";
     }
   }
   if (Chance(0.1)) part += std::string(static_cast<std::size_t>(Int(1, 3)), '0');
@@ -109,7 +121,8 @@ std::string RandomInputs::ShortDecimal(std::string_view mark) {
 std::string RandomInputs::LongMantissa(std::string_view mark) {
   const int total = Int(20, 45);
   std::string digits = (Chance(0.2) ? std::string("000") : std::string()) + LeadingDigits(total);
-  if (Chance(0.8)) digits.insert(static_cast<std::size_t>(Int(0, static_cast<int>(digits.size()))), mark);
+  if (Chance(0.8))
+    digits.insert(static_cast<std::size_t>(Int(0, static_cast<int>(digits.size()))), mark);
   return digits;
 }
 
@@ -132,10 +145,17 @@ std::string RandomInputs::NearThousandthTie(std::string_view mark) {
   std::string text = Chance(0.3) ? "0" : LeadingDigits(Int(1, 6));
   text.append(mark).append(Digits(Int(0, 3))).append("5");
   switch (Int(0, 3)) {
-    case 0: break;
-    case 1: text += std::string(static_cast<std::size_t>(Int(3, 12)), '0') + "1"; break;
-    case 2: text += std::string(static_cast<std::size_t>(Int(3, 12)), '9'); break;
-    default: text += Digits(Int(1, 12)); break;
+    case 0:
+      break;
+    case 1:
+      text += std::string(static_cast<std::size_t>(Int(3, 12)), '0') + "1";
+      break;
+    case 2:
+      text += std::string(static_cast<std::size_t>(Int(3, 12)), '9');
+      break;
+    default:
+      text += Digits(Int(1, 12));
+      break;
   }
   return text;
 }
@@ -150,7 +170,8 @@ std::string RandomInputs::NearOverflow(std::string_view mark) {
       mpfr_sub(threshold, threshold, halfUlp, MPFR_RNDN);  // exact
       return ScientificText(threshold, Int(15, 45), mark);
     }
-    case 1: return "1" + std::string(mark) + "797693134862315" + Digits(Int(0, 25)) + "e308";
+    case 1:
+      return "1" + std::string(mark) + "797693134862315" + Digits(Int(0, 25)) + "e308";
     case 2: {
       const int more = Int(0, 20);
       return "17976931348623157" + Digits(more) + "e" + std::to_string(292 - more);
@@ -186,13 +207,16 @@ std::string RandomInputs::DoubleMidpoint(std::string_view mark) {
 }
 
 std::string RandomInputs::Garbage(std::string_view mark) {
+  // clang-format off
   static constexpr std::array<std::string_view, 24> kPieces = {
       "0", "1", "5", "9", "+", "-", " ", ",", ".", kArabicMark, kArabicThousands, kNul, "e", "E",
       "\t", "x", "a", "I", "N", "\u00A0", "\u00E9", "00", "e5", "E-"};
+  // clang-format on
   std::string text;
   const int length = Int(0, 8);
   for (int i = 0; i < length; ++i)
-    text.append(Chance(0.15) ? mark : kPieces[static_cast<std::size_t>(Int(0, kPieces.size() - 1))]);
+    text.append(Chance(0.15) ? mark
+                             : kPieces[static_cast<std::size_t>(Int(0, kPieces.size() - 1))]);
   return text;
 }
 
@@ -213,19 +237,26 @@ std::string RandomInputs::Mutated(std::string_view mark) {
 
 std::string RandomInputs::Zero(std::string_view mark) {
   const std::string m(mark);
+  // clang-format off
   const std::array<std::string, 11> zeros = {
       "0", m, "-" + m, "+0", "0e4999", "0" + m + "000e-4999", std::string(30, '0'), "-0",
       "0e-5000", m + "e5", "-0" + m + "0e0"};
+  // clang-format on
   return zeros[static_cast<std::size_t>(Int(0, zeros.size() - 1))];
 }
 
 std::string RandomInputs::ManyDigits(std::string_view mark) {
   switch (Int(0, 3)) {
-    case 0: return "1" + std::string(static_cast<std::size_t>(Int(300, 420)), '0');
+    case 0:
+      return "1" + std::string(static_cast<std::size_t>(Int(300, 420)), '0');
     case 1:  // extended's end; followed by junk, the digits' overflow must not outlive the parse
-      return "1" + std::string(static_cast<std::size_t>(Int(4925, 4935)), '0') + (Chance(0.3) ? "x" : "");
-    case 2: return "0" + std::string(mark) + std::string(static_cast<std::size_t>(Int(4990, 5010)), '0') + "1";
-    default: return LeadingDigits(Int(60, 400)) + std::string(mark) + Digits(Int(0, 400)) + ExponentPart();
+      return "1" + std::string(static_cast<std::size_t>(Int(4925, 4935)), '0') +
+             (Chance(0.3) ? "x" : "");
+    case 2:
+      return "0" + std::string(mark) + std::string(static_cast<std::size_t>(Int(4990, 5010)), '0') +
+             "1";
+    default:
+      return LeadingDigits(Int(60, 400)) + std::string(mark) + Digits(Int(0, 400)) + ExponentPart();
   }
 }
 
@@ -249,7 +280,8 @@ std::string RandomInputs::CoefficientText(std::string_view mark) {
 
 double RandomInputs::Nudged(double x, int maxUlps) {
   const int ulps = Int(-maxUlps, maxUlps);
-  const double toward = ulps < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  const double toward =
+      ulps < 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
   for (int i = 0; i < std::abs(ulps); ++i) x = std::nextafter(x, toward);
   return x;
 }
@@ -263,21 +295,25 @@ double RandomInputs::ShowArgument() {
     while (!std::isfinite(x));
     return x;
   }
-  if (shape < 25) return sign * std::pow(10.0, std::uniform_real_distribution<double>(-6, 17)(random_));
+  if (shape < 25)
+    return sign * std::pow(10.0, std::uniform_real_distribution<double>(-6, 17)(random_));
   if (shape < 45) {
     // A thousandth and a half: the ties of the rounding.
-    const double n = std::floor(std::pow(10.0, std::uniform_real_distribution<double>(0, 16)(random_)));
+    const double n =
+        std::floor(std::pow(10.0, std::uniform_real_distribution<double>(0, 16)(random_)));
     return Nudged(sign * (n + 0.5) / 1000, 3);
   }
   if (shape < 60) {
-    const double n = std::floor(std::pow(10.0, std::uniform_real_distribution<double>(0, 18.97)(random_)));
+    const double n =
+        std::floor(std::pow(10.0, std::uniform_real_distribution<double>(0, 18.97)(random_)));
     return Nudged(sign * n / 1000, 1);
   }
   if (shape < 70) return Nudged(sign * 9223372036854775.807, 40);
   if (shape < 80) return Nudged(sign * std::pow(10.0, Int(-4, 17)), 3);
   if (shape < 85) return Nudged(sign * 999999999999999.5, 3);
   if (shape < 93) return sign * std::uniform_real_distribution<double>(0, 0.002)(random_);
-  if (shape < 97) return sign * std::bit_cast<double>(Bits() & 0x000F'FFFF'FFFF'FFFFu);  // subnormal or 0
+  if (shape < 97)
+    return sign * std::bit_cast<double>(Bits() & 0x000F'FFFF'FFFF'FFFFu);  // subnormal or 0
   return sign * static_cast<double>(Bits() >> Int(10, 63));
 }
 
@@ -318,7 +354,10 @@ RandomInputs::Equation RandomInputs::EquationTexts(std::string_view mark) {
     const int p = Int(1, 30) * (Chance(0.5) ? 1 : -1);
     const int q = Int(-30, 30);
     const std::string scale = Chance(0.3) ? "e-" + std::to_string(Int(1, 12)) : "";
-    e = {std::to_string(p * p) + scale, std::to_string(2 * p * q) + scale, std::to_string(q * q) + scale, {}};
+    e = {std::to_string(p * p) + scale,
+         std::to_string(2 * p * q) + scale,
+         std::to_string(q * q) + scale,
+         {}};
   } else if (shape < 63) {
     e = {CoefficientText(mark), CoefficientText(mark), CoefficientText(mark), {}};
   } else if (shape < 71) {
@@ -329,17 +368,25 @@ RandomInputs::Equation RandomInputs::EquationTexts(std::string_view mark) {
     e = {Scientific(mark, -20, 20), Scientific(mark, -20, 20), Scientific(mark, -20, 20), {}};
   } else if (shape < 90) {
     // a = 0, so nothing is solved; b and c decide between the two messages.
-    e = {Zero(mark), Chance(0.5) ? Zero(mark) : SmallInteger(), Chance(0.5) ? Zero(mark) : SmallInteger(), {}};
+    e = {Zero(mark),
+         Chance(0.5) ? Zero(mark) : SmallInteger(),
+         Chance(0.5) ? Zero(mark) : SmallInteger(),
+         {}};
   } else if (shape < 93) {
     e = {SmallInteger(), SmallInteger(), SmallInteger(), {}};
     (Chance(0.33) ? e.a : Chance(0.5) ? e.b : e.c) = Garbage(mark);
   } else {
     // b² and 4ac within a few units of each other.
-    e = {"1", "2" + std::string(mark) + Digits(Int(5, 17)), "1" + std::string(mark) + Digits(Int(5, 17)), {}};
+    e = {"1",
+         "2" + std::string(mark) + Digits(Int(5, 17)),
+         "1" + std::string(mark) + Digits(Int(5, 17)),
+         {}};
   }
-  static constexpr std::array<std::string_view, 5> kBefore = {"avant", "1", "-2,5", "0+i1", "Il existe 2 racines réelles"};
+  static constexpr std::array<std::string_view, 5> kBefore = {"avant", "1", "-2,5", "0+i1",
+                                                              "Il existe 2 racines réelles"};
   for (std::size_t i = 0; i < 4; ++i)
-    e.before[i] = std::string(kBefore[static_cast<std::size_t>(Int(0, kBefore.size() - 1))]) + "#" + std::to_string(i + 1);
+    e.before[i] = std::string(kBefore[static_cast<std::size_t>(Int(0, kBefore.size() - 1))]) + "#" +
+                  std::to_string(i + 1);
   return e;
 }
 

@@ -46,18 +46,18 @@ void ExpectFits(const Format& format, const FitCase& c) {
 
 TEST(ReferenceFormats, DoubleRoundsSubnormalsAndOverflowsAsIeee) {
   const FitCase cases[] = {
-      {"0x1p-1075", "0"},                                   // half the least subnormal: tie to 0
-      {"0x1.0000000000000000001p-1075", "0x1p-1074"},       // just above the tie
-      {"0x3p-1076", "0x1p-1074"},                           // 0.75 of it
-      {"0x3p-1075", "0x2p-1074"},                           // 1.5 ulp: tie to even
-      {"0x5p-1075", "0x2p-1074"},                           // 2.5 ulp: tie to even
+      {"0x1p-1075", "0"},                              // half the least subnormal: tie to 0
+      {"0x1.0000000000000000001p-1075", "0x1p-1074"},  // just above the tie
+      {"0x3p-1076", "0x1p-1074"},                      // 0.75 of it
+      {"0x3p-1075", "0x2p-1074"},                      // 1.5 ulp: tie to even
+      {"0x5p-1075", "0x2p-1074"},                      // 2.5 ulp: tie to even
       {"0x1.fffffffffffffp-1023", "0x1p-1022"},  // the top subnormal tie goes to the least normal
       {"0x1.ffffffffffffefffp-1023", "0x1.ffffffffffffep-1023"},  // just below it
-      {"0x1.fffffffffffffcp-1022", "0x1p-1021"},            // normal, rounds up a binade
+      {"0x1.fffffffffffffcp-1022", "0x1p-1021"},                  // normal, rounds up a binade
       {"0x1p-1022", "0x1p-1022"},
       {"-0x1p-1080", "-0"},
       {"0x1.fffffffffffff7ffffp1023", "0x1.fffffffffffffp1023"},  // below the overflow tie
-      {"0x1.fffffffffffff8p1023", "inf"},                   // the tie goes to 2^1024
+      {"0x1.fffffffffffff8p1023", "inf"},                         // the tie goes to 2^1024
       {"-0x1p1024", "inf"},
   };
   for (const FitCase& c : cases) ExpectFits(kDouble, c);
@@ -65,16 +65,16 @@ TEST(ReferenceFormats, DoubleRoundsSubnormalsAndOverflowsAsIeee) {
 
 TEST(ReferenceFormats, ExtendedKeepsItsOwnRangeAndSubnormals) {
   const FitCase cases[] = {
-      {"0x1p-16445", "0x1p-16445"},                       // least subnormal
-      {"0x1p-16446", "0"},                                // tie to 0
+      {"0x1p-16445", "0x1p-16445"},  // least subnormal
+      {"0x1p-16446", "0"},           // tie to 0
       {"0x1.00000000000000000001p-16446", "0x1p-16445"},
-      {"0x3p-16446", "0x2p-16445"},                       // tie to even
-      {"0x1.fffffffffffffffep-16383", "0x1p-16382"},  // the top subnormal tie
+      {"0x3p-16446", "0x2p-16445"},                                     // tie to even
+      {"0x1.fffffffffffffffep-16383", "0x1p-16382"},                    // the top subnormal tie
       {"0x1.fffffffffffffffdfp-16383", "0x1.fffffffffffffffcp-16383"},  // just below it
-      {"0x1p-16382", "0x1p-16382"},                       // least normal
-      {"0x1.fffffffffffffffefp16383", "0x1.fffffffffffffffep16383"},  // below the overflow tie
-      {"0x1.ffffffffffffffffp16383", "inf"},              // the tie overflows
-      {"0x1p-1074", "0x1p-1074"},                         // a double subnormal is normal here
+      {"0x1p-16382", "0x1p-16382"},                                     // least normal
+      {"0x1.fffffffffffffffefp16383", "0x1.fffffffffffffffep16383"},    // below the overflow tie
+      {"0x1.ffffffffffffffffp16383", "inf"},                            // the tie overflows
+      {"0x1p-1074", "0x1p-1074"},  // a double subnormal is normal here
   };
   for (const FitCase& c : cases) ExpectFits(kExtended, c);
 }
@@ -126,10 +126,10 @@ TEST(ReferenceParse, RangeEdgesGiveTheirErrors) {
     ErrorKind error;
   };
   const Case cases[] = {
-      {"1e4931", ErrorKind::kOverflow},       // fits extended, not double
+      {"1e4931", ErrorKind::kOverflow},        // fits extended, not double
       {"1,2e4932", ErrorKind::kConvertError},  // beyond extended
       {"1e4999", ErrorKind::kConvertError},
-      {"1e5000", ErrorKind::kConvertError},   // an exponent digit is left over
+      {"1e5000", ErrorKind::kConvertError},  // an exponent digit is left over
       {"1e-5000", ErrorKind::kConvertError},
       {"1e308", ErrorKind::kNone},
       {"2e308", ErrorKind::kOverflow},
@@ -183,11 +183,21 @@ TEST(ReferenceSolve, FieldsWrittenBeforeTheFailingStepKeepTheirTexts) {
     ErrorKind error;
   };
   const Case cases[] = {
-      {"1", "1", "1", {"-3", "Il existe 2 racines complexes conjugées", "-0,5+i0,866", "-0,5-i0,866"},
+      {"1",
+       "1",
+       "1",
+       {"-3", "Il existe 2 racines complexes conjugées", "-0,5+i0,866", "-0,5-i0,866"},
        ErrorKind::kNone},
-      {"-1", "0", "-1", {"-4", "Il existe 2 racines complexes conjugées", "0+i-1", "0-i-1"},
+      {"-1",
+       "0",
+       "-1",
+       {"-4", "Il existe 2 racines complexes conjugées", "0+i-1", "0-i-1"},
        ErrorKind::kNone},
-      {"1", "2", "0,9999999999", {"0", "Il existe 2 racines réelles", "-1", "-1"}, ErrorKind::kNone},
+      {"1",
+       "2",
+       "0,9999999999",
+       {"0", "Il existe 2 racines réelles", "-1", "-1"},
+       ErrorKind::kNone},
       {"1e-310", "1", "0", {"1", "p2", "p3", "p4"}, ErrorKind::kOverflow},
       {"1e-16", "1", "0", {"1", "Il existe 2 racines réelles", "0", "p4"}, ErrorKind::kInvalidOp},
       {"1", "1e8", "0", {"p1", "p2", "p3", "p4"}, ErrorKind::kInvalidOp},

@@ -27,7 +27,8 @@ TEST(SixDecimals, ExactlyTwoHundredFiftySixAreNotTheNearestDouble) {
     char text[16];
     std::snprintf(text, sizeof text, "0,%06d", i);
     const ProductionParse production = ParseInProduction(text);
-    const std::string difference = ParseDifference(text, ",", production, ParseCoefficient(text, ","));
+    const std::string difference =
+        ParseDifference(text, ",", production, ParseCoefficient(text, ","));
     if (!difference.empty()) mismatches.Add(difference);
 
     text[1] = '.';

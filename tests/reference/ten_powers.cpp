@@ -53,7 +53,8 @@ bool ScaleByPowerOfTen(mpfr_ptr v, long long n) {
   }
   auto apply = [&](long long k) {
     mpfr_srcptr power = PowerOfTen(static_cast<int>(k));
-    return ToExtended(v, n > 0 ? mpfr_mul(v, v, power, MPFR_RNDN) : mpfr_div(v, v, power, MPFR_RNDN));
+    return ToExtended(v,
+                      n > 0 ? mpfr_mul(v, v, power, MPFR_RNDN) : mpfr_div(v, v, power, MPFR_RNDN));
   };
   bool overflow = apply(m % 32);
   if ((m / 32) % 16 != 0) overflow |= apply(32 * ((m / 32) % 16));

@@ -4,23 +4,33 @@
 
 namespace {
 
-constexpr std::array kKeys = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return,   Qt::Key_Enter,
-                              Qt::Key_Left,   Qt::Key_Right,   Qt::Key_Up,       Qt::Key_Down,
-                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Escape,  Qt::Key_Space,
-                              Qt::Key_Home,   Qt::Key_End,     Qt::Key_Backspace, Qt::Key_Delete,
-                              Qt::Key_Menu,   Qt::Key_F10,     Qt::Key_A};
+constexpr std::array kKeys = {Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Return,    Qt::Key_Enter,
+                              Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,        Qt::Key_Down,
+                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Escape,    Qt::Key_Space,
+                              Qt::Key_Home,   Qt::Key_End,      Qt::Key_Backspace, Qt::Key_Delete,
+                              Qt::Key_Menu,   Qt::Key_F10,      Qt::Key_A};
 
 // Everything a click can land on but "Fin", which would end the run.
-constexpr std::array kTargets = {"Coeff_a",    "Coeff_b",    "Coeff_c",    "Resolution", "Reset",
-                                 "Afficheur1", "Afficheur2", "Afficheur3", "Afficheur4", "Label1",
-                                 "Label7",     "Resultat",   ""};
+constexpr std::array kTargets = {"Coeff_a",
+                                 "Coeff_b",
+                                 "Coeff_c",
+                                 "Resolution",
+                                 "Reset",
+                                 "Afficheur1",
+                                 "Afficheur2",
+                                 "Afficheur3",
+                                 "Afficheur4",
+                                 "Label1",
+                                 "Label7",
+                                 "Resultat",
+                                 ""};
 
 const std::array kEdges = {
-    QStringLiteral(""),         QStringLiteral(" "),        QStringLiteral(","),
-    QStringLiteral("-,"),       QStringLiteral("1e400"),    QStringLiteral("1e-310"),
-    QStringLiteral("1e-16"),    QStringLiteral("1e8"),      QStringLiteral("9223372036854776"),
-    QStringLiteral("0,002877"), QStringLiteral("1e5000"),   QStringLiteral("-0"),
-    QStringLiteral("1.5"),      QStringLiteral(" 1 000 "),  QStringLiteral("1e4931"),
+    QStringLiteral(""),         QStringLiteral(" "),       QStringLiteral(","),
+    QStringLiteral("-,"),       QStringLiteral("1e400"),   QStringLiteral("1e-310"),
+    QStringLiteral("1e-16"),    QStringLiteral("1e8"),     QStringLiteral("9223372036854776"),
+    QStringLiteral("0,002877"), QStringLiteral("1e5000"),  QStringLiteral("-0"),
+    QStringLiteral("1.5"),      QStringLiteral(" 1 000 "), QStringLiteral("1e4931"),
 };
 const std::array kJunk = {QStringLiteral("a"),  QStringLiteral("é"), QStringLiteral("٫"),
                           QStringLiteral("中"), QStringLiteral("😀"), QStringLiteral(" "),
@@ -30,14 +40,21 @@ const std::array kJunk = {QStringLiteral("a"),  QStringLiteral("é"), QStringLit
 }  // namespace
 
 QString Action::Describe() const {
-  const QString shown = text.size() > 40 ? text.left(40) + QStringLiteral("…(%1)").arg(text.size()) : text;
+  const QString shown =
+      text.size() > 40 ? text.left(40) + QStringLiteral("…(%1)").arg(text.size()) : text;
   switch (kind) {
-    case Key: return QStringLiteral("key %1 mods %2").arg(key, 0, 16).arg(modifiers.toInt(), 0, 16);
-    case Type: return QStringLiteral("type '%1'%2").arg(shown, replaceAll ? " over all" : "");
-    case Paste: return QStringLiteral("paste '%1'%2").arg(shown, replaceAll ? " over all" : "");
-    case LeftClick: return QStringLiteral("click %1").arg(target);
-    case RightClick: return QStringLiteral("right-click %1%2").arg(target, chooseAbout ? " (about)" : "");
-    case Solve: return QStringLiteral("solve");
+    case Key:
+      return QStringLiteral("key %1 mods %2").arg(key, 0, 16).arg(modifiers.toInt(), 0, 16);
+    case Type:
+      return QStringLiteral("type '%1'%2").arg(shown, replaceAll ? " over all" : "");
+    case Paste:
+      return QStringLiteral("paste '%1'%2").arg(shown, replaceAll ? " over all" : "");
+    case LeftClick:
+      return QStringLiteral("click %1").arg(target);
+    case RightClick:
+      return QStringLiteral("right-click %1%2").arg(target, chooseAbout ? " (about)" : "");
+    case Solve:
+      return QStringLiteral("solve");
   }
   return {};
 }
@@ -55,10 +72,12 @@ QString RandomActions::LongText() {
 
 QString RandomActions::CoefficientText() {
   switch (Below(10)) {
-    case 0: return kEdges[static_cast<std::size_t>(Below(kEdges.size()))];
+    case 0:
+      return kEdges[static_cast<std::size_t>(Below(kEdges.size()))];
     case 1: {
       QString junk;
-      for (int n = 1 + Below(6); n > 0; --n) junk += kJunk[static_cast<std::size_t>(Below(kJunk.size()))];
+      for (int n = 1 + Below(6); n > 0; --n)
+        junk += kJunk[static_cast<std::size_t>(Below(kJunk.size()))];
       return junk;
     }
     default: {
@@ -67,8 +86,10 @@ QString RandomActions::CoefficientText() {
       if (OneIn(3)) text += OneIn(2) ? QStringLiteral("-") : QStringLiteral("+");
       text += Digits(4);
       if (OneIn(2)) text += QStringLiteral(",") + Digits(4);
-      if (text.isEmpty() || text == QStringLiteral("-") || text == QStringLiteral("+")) text += QStringLiteral("1");
-      if (OneIn(6)) text += QStringLiteral("e") + (OneIn(2) ? QStringLiteral("-") : QString()) + Digits(3);
+      if (text.isEmpty() || text == QStringLiteral("-") || text == QStringLiteral("+"))
+        text += QStringLiteral("1");
+      if (OneIn(6))
+        text += QStringLiteral("e") + (OneIn(2) ? QStringLiteral("-") : QString()) + Digits(3);
       if (OneIn(8)) text += QStringLiteral(" ");
       return text;
     }

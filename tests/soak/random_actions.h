@@ -10,8 +10,8 @@ struct Action {
   enum Kind { Key, Type, Paste, LeftClick, RightClick, Solve } kind = Key;
   int key = 0;  // Key
   Qt::KeyboardModifiers modifiers;
-  QString text;    // Type, Paste
-  QString target;  // LeftClick, RightClick: a control's object name
+  QString text;              // Type, Paste
+  QString target;            // LeftClick, RightClick: a control's object name
   bool chooseAbout = false;  // RightClick: pick the menu's item rather than close it
   bool replaceAll = false;   // Type, Paste: select the field's whole text first
 

@@ -22,7 +22,6 @@
 
 namespace {
 
-
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
   const QByteArray value = qgetenv(name);
   bool ok = false;
@@ -73,7 +72,8 @@ void WindowSoakTest::CloseWhatIsUp() {
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
     return;
   }
-  if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && menu->isVisible()) {
+  if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      menu && menu->isVisible()) {
     if (chooseAbout_ && !menu->actions().isEmpty()) {
       chooseAbout_ = false;
       menu->setActiveAction(menu->actions().first());
@@ -91,7 +91,8 @@ void WindowSoakTest::Run(const Action& action) {
   // closes before events are processed leaves the offscreen platform (not
   // X11) with the hidden menu as its active window, which activateWindow()
   // cannot undo.
-  if (QWidget* active = QApplication::activeWindow(); active && active != form_.get() && !active->isVisible())
+  if (QWidget* active = QApplication::activeWindow();
+      active && active != form_.get() && !active->isVisible())
     QApplication::setActiveWindow(form_.get());
   if (QApplication::activeWindow() != form_.get()) {
     form_->activateWindow();
@@ -134,7 +135,8 @@ void WindowSoakTest::Run(const Action& action) {
       Click(action.target.isEmpty() ? form_.get() : form_->findChild<QWidget*>(action.target));
       break;
     case Action::RightClick: {
-      QWidget* target = action.target.isEmpty() ? form_.get() : form_->findChild<QWidget*>(action.target);
+      QWidget* target =
+          action.target.isEmpty() ? form_.get() : form_->findChild<QWidget*>(action.target);
       chooseAbout_ = action.chooseAbout;
       QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {},
                         target->mapTo(form_.get(), target->rect().center()));
@@ -146,12 +148,16 @@ void WindowSoakTest::Run(const Action& action) {
   }
   // What is still up after this is reported by CheckInvariants.
   const bool settled = QTest::qWaitFor(
-      [] { return QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr; },
+      [] {
+        return QApplication::activeModalWidget() == nullptr &&
+               QApplication::activePopupWidget() == nullptr;
+      },
       10000);
   // After a box the window must be active again by itself, through the
   // window system's events; the check then sees whether it is.
   if (settled && !boxes_.empty()) {
-    const bool active = QTest::qWaitFor([this] { return QApplication::activeWindow() == form_.get(); }, 2000);
+    const bool active =
+        QTest::qWaitFor([this] { return QApplication::activeWindow() == form_.get(); }, 2000);
     Q_UNUSED(active);
   }
   chooseAbout_ = false;
@@ -171,7 +177,8 @@ QString WindowSoakTest::CheckInvariants() {
       return QStringLiteral("after the box the focus is on %1, not %2")
           .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "nothing",
                box.focus ? box.focus->objectName() : "nothing");
-    if (auto* field = qobject_cast<QLineEdit*>(box.focus.data()); field && field->selectedText() != box.selection)
+    if (auto* field = qobject_cast<QLineEdit*>(box.focus.data());
+        field && field->selectedText() != box.selection)
       return QStringLiteral("after the box the selection of %1 changed").arg(field->objectName());
   }
   return {};
@@ -216,7 +223,8 @@ void WindowSoakTest::randomActionsKeepTheInvariants() {
     QElapsedTimer timer;
     timer.start();
     Run(action);
-    if (verbose && timer.elapsed() > 100) qInfo("  took %lld ms", static_cast<long long>(timer.elapsed()));
+    if (verbose && timer.elapsed() > 100)
+      qInfo("  took %lld ms", static_cast<long long>(timer.elapsed()));
 
     QString failure = CheckInvariants();
     boxes += boxes_.size();
@@ -238,14 +246,17 @@ void WindowSoakTest::randomActionsKeepTheInvariants() {
       for (int f = 0; f < 4 && failure.isEmpty(); ++f) {
         const bool written = answer.error.isEmpty() || answer.results[f] != previous.results[f];
         if (written ? solve.resultsAfter[f] != answer.results[f]
-                    : solve.resultsAfter[f] != solve.resultsBefore[f] && solve.resultsAfter[f] != answer.results[f])
-          failure = QStringLiteral("%1 shows '%2', the tool '%3'")
-                        .arg(kResults[f], solve.resultsAfter[f].left(80), answer.results[f].left(80));
+                    : solve.resultsAfter[f] != solve.resultsBefore[f] &&
+                          solve.resultsAfter[f] != answer.results[f])
+          failure =
+              QStringLiteral("%1 shows '%2', the tool '%3'")
+                  .arg(kResults[f], solve.resultsAfter[f].left(80), answer.results[f].left(80));
       }
       const QString boxText = answer.error.section(QStringLiteral(": "), 1);
       if (failure.isEmpty() && !answer.error.isEmpty() && solves_.size() == 1 &&
           errorBox != solveur::ShownText(boxText))
-        failure = QStringLiteral("the box showed '%1', the tool '%2'").arg(errorBox.left(80), answer.error.left(80));
+        failure = QStringLiteral("the box showed '%1', the tool '%2'")
+                      .arg(errorBox.left(80), answer.error.left(80));
       previous = answer;
       ++solves;
       failedSolves += answer.error.isEmpty() ? 0 : 1;
@@ -253,17 +264,22 @@ void WindowSoakTest::randomActionsKeepTheInvariants() {
     if (!failure.isEmpty()) {
       QString log;
       for (const QString& line : recent) log += QStringLiteral("\n  ") + line;
-      QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\nlast actions:%4").arg(seed).arg(i).arg(failure, log)));
+      QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\nlast actions:%4")
+                           .arg(seed)
+                           .arg(i)
+                           .arg(failure, log)));
     }
   }
 
-  qInfo("seed %llu: %llu actions, %llu solves (%llu failed), %llu boxes", static_cast<unsigned long long>(seed),
-        static_cast<unsigned long long>(count), static_cast<unsigned long long>(solves),
-        static_cast<unsigned long long>(failedSolves), static_cast<unsigned long long>(boxes));
+  qInfo("seed %llu: %llu actions, %llu solves (%llu failed), %llu boxes",
+        static_cast<unsigned long long>(seed), static_cast<unsigned long long>(count),
+        static_cast<unsigned long long>(solves), static_cast<unsigned long long>(failedSolves),
+        static_cast<unsigned long long>(boxes));
 
   // Still answering: a plain solve gives the plain results.
   closer.stop();
-  for (int i = 0; i < 3; ++i) Field(*form_, kCoefficients[i])->setText(QStringList{"1", "-3", "2"}[i]);
+  for (int i = 0; i < 3; ++i)
+    Field(*form_, kCoefficients[i])->setText(QStringList{"1", "-3", "2"}[i]);
   Click(resolution);
   QCOMPARE(Results(*form_), (QStringList{"1", "Il existe 2 racines réelles", "2", "1"}));
   form_.reset();
@@ -286,7 +302,8 @@ void WindowSoakTest::aMegabytePastedIsRejectedAndTheWindowGoesOn() {
   QCOMPARE(a->text(), megabyte);
   boxes_.clear();
   Click(Button(*form_, "Resolution"));
-  QVERIFY(QTest::qWaitFor([this] { return !boxes_.empty() && QApplication::activeModalWidget() == nullptr; }));
+  QVERIFY(QTest::qWaitFor(
+      [this] { return !boxes_.empty() && QApplication::activeModalWidget() == nullptr; }));
   const QString shown = boxes_.front().text;
   QVERIFY(shown.size() <= solveur::kLongestShownText);
   QVERIFY(shown.startsWith(QStringLiteral("'xxxx")));

@@ -16,8 +16,12 @@ TEST(FloatingPointEnvironment, IsTheStartupOneAfterEveryFailure) {
   EXPECT_EQ(startup, fpu::kLoadedControlWord);
   const std::function<solveur::ErrorKind()> failing[] = {
       [] { return solveur::ParseCoefficient("abc", ",").error; },
-      [] { return solveur::ParseCoefficient("1" + std::string(5000, '0'), ",").error; },  // beyond extended
-      [] { return solveur::ParseCoefficient("1" + std::string(5000, '0') + "x", ",").error; },  // then not a number
+      [] {
+        return solveur::ParseCoefficient("1" + std::string(5000, '0'), ",").error;
+      },  // beyond extended
+      [] {
+        return solveur::ParseCoefficient("1" + std::string(5000, '0') + "x", ",").error;
+      },  // then not a number
       [] { return solveur::ParseCoefficient("1e400", ",").error; },
       [] { return solveur::RoundToThousandths(1e16).error; },
       [] { return solveur::Show(-1e300, ",").error; },
@@ -31,7 +35,7 @@ TEST(FloatingPointEnvironment, IsTheStartupOneAfterEveryFailure) {
 
 TEST(FloatingPointEnvironment, StartupWordIsExtendedPrecisionRoundToNearest) {
   EXPECT_EQ(fpu::kStartupControlWord & 0x0F00, 0x0300);  // 64-bit significand, nearest
-  EXPECT_EQ(fpu::kStartupControlWord & 0x3F, 0x32);       // invalid, zero-divide, overflow reported
+  EXPECT_EQ(fpu::kStartupControlWord & 0x3F, 0x32);      // invalid, zero-divide, overflow reported
 }
 
 TEST(Failure, EachKindIsRaisedAsItsErrorWithItsMessage) {
@@ -41,7 +45,8 @@ TEST(Failure, EachKindIsRaisedAsItsErrorWithItsMessage) {
     const char* name;
     const char* message;
   } cases[] = {
-      {ErrorKind::kConvertError, "EConvertError", "' 1,5 x' n'est pas une valeur en virgule flottante correcte"},
+      {ErrorKind::kConvertError, "EConvertError",
+       "' 1,5 x' n'est pas une valeur en virgule flottante correcte"},
       {ErrorKind::kInvalidOp, "EInvalidOp", "Opération en virgule flottante incorrecte"},
       {ErrorKind::kZeroDivide, "EZeroDivide", "Division par zéro en virgule flottante"},
       {ErrorKind::kOverflow, "EOverflow", "Débordement en virgule flottante"},
@@ -54,7 +59,8 @@ TEST(Failure, EachKindIsRaisedAsItsErrorWithItsMessage) {
     } catch (const solveur::Exception& e) {
       EXPECT_STREQ(e.KindName(), name);
       EXPECT_EQ(e.Message(), message);
-      EXPECT_EQ(dynamic_cast<const solveur::EMathError*>(&e) != nullptr, kind != ErrorKind::kConvertError);
+      EXPECT_EQ(dynamic_cast<const solveur::EMathError*>(&e) != nullptr,
+                kind != ErrorKind::kConvertError);
     }
   }
 }

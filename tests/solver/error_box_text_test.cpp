@@ -22,7 +22,8 @@ TEST(ErrorBoxText, AFullStopOnlyAfterACharacterAboveTheFullStop) {
       {"zéro é", "zéro é."},
       {"fin\n", "fin\n"},
   };
-  for (const auto& [message, box] : cases) EXPECT_EQ(solveur::ErrorBoxText(message), box) << message;
+  for (const auto& [message, box] : cases)
+    EXPECT_EQ(solveur::ErrorBoxText(message), box) << message;
 }
 
 TEST(ErrorKinds, FormATreeUnderException) {

@@ -7,7 +7,6 @@
 
 using solveur::FormatResult;
 
-
 namespace {
 
 // The text shown for x, or the failure's kind name.
@@ -54,9 +53,11 @@ const Shown kWorkedExamples[] = {
 };
 
 TEST(Show, WorkedExamplesWithBothMarks) {
-  for (const auto& [mark, pick] : {std::pair{",", &Shown::withComma}, std::pair{".", &Shown::withPoint}}) {
+  for (const auto& [mark, pick] :
+       {std::pair{",", &Shown::withComma}, std::pair{".", &Shown::withPoint}}) {
     for (const auto& example : kWorkedExamples)
-      EXPECT_EQ(Show(example.x, mark), example.*pick) << std::hexfloat << example.x << " with " << mark;
+      EXPECT_EQ(Show(example.x, mark), example.*pick)
+          << std::hexfloat << example.x << " with " << mark;
   }
 }
 

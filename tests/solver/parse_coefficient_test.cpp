@@ -13,7 +13,8 @@ namespace {
 // The value of `text` with `mark`; a failure fails the test.
 double Parse(std::string_view text, std::string_view mark = ",") {
   const solveur::Result<double> parsed = solveur::ParseCoefficient(text, mark);
-  EXPECT_FALSE(parsed.Failed()) << "'" << text << "' failed with " << solveur::KindName(parsed.error);
+  EXPECT_FALSE(parsed.Failed()) << "'" << text << "' failed with "
+                                << solveur::KindName(parsed.error);
   return parsed.value;
 }
 
@@ -30,10 +31,12 @@ class ParseWithComma : public testing::Test {};
 
 void ExpectSameBits(double expected, double actual, const std::string& text) {
   EXPECT_EQ(std::signbit(expected), std::signbit(actual)) << text;
-  EXPECT_EQ(expected, actual) << text << ": got " << std::hexfloat << actual << ", want " << expected;
+  EXPECT_EQ(expected, actual) << text << ": got " << std::hexfloat << actual << ", want "
+                              << expected;
 }
 
 TEST_F(ParseWithComma, AcceptsTheGrammar) {
+  // clang-format off
   const Accepted cases[] = {
       {"1,5", 1.5},       {"   1,5   ", 1.5}, {"+1,5", 1.5},   {"-1,5", -1.5},
       {"007", 7},         {",5", 0.5},        {"5,", 5},       {",", 0},
@@ -50,6 +53,7 @@ TEST_F(ParseWithComma, AcceptsTheGrammar) {
       {"6,95335580783500432215697724166376270068504993894478697047915e-310", 0x1p-1027},
       {"8,98846567431157953864652595394512366808988489471153286367150e307", 0x1p1023},
   };
+  // clang-format on
   for (const auto& [text, value] : cases) ExpectSameBits(value, Parse(text), text);
 }
 
@@ -63,12 +67,14 @@ TEST_F(ParseWithComma, ValuesAtTheEdgesOfTheRanges) {
 }
 
 TEST_F(ParseWithComma, RejectsWhatIsNotANumberAndQuotesItExactly) {
+  // clang-format off
   const std::string cases[] = {
       "",        "   ",     "+",      "-",      "e5",     "1 000",  "- 5",     "1 e5",
       "\t1",     "1\t",     "0x10",   "INF",    "NAN",    "1,5,5",  "5e5e5",   "1e+-5",
       "++5",     "1.5",     "1e5000", "1e49999", "1e-5000", "1,2e4932", "1e4999", "1,5 x",
       "1" + std::string(5000, '0'), std::string("1\0", 2), "١", "1٫5",
   };
+  // clang-format on
   for (const auto& text : cases) {
     EXPECT_EQ(Failure(text), ErrorKind::kConvertError) << "accepted: '" << text << "'";
     EXPECT_EQ(solveur::ErrorMessage(ErrorKind::kConvertError, text),
@@ -77,7 +83,8 @@ TEST_F(ParseWithComma, RejectsWhatIsNotANumberAndQuotesItExactly) {
 }
 
 TEST_F(ParseWithComma, ValuesBeyondTheDoubleRangeOverflow) {
-  const std::string cases[] = {"2e308", "1e400", "1e999", "1e4931", "-1e400", "1" + std::string(400, '0')};
+  const std::string cases[] = {"2e308",  "1e400",  "1e999",
+                               "1e4931", "-1e400", "1" + std::string(400, '0')};
   for (const auto& text : cases) {
     EXPECT_EQ(Failure(text), ErrorKind::kOverflow) << text;
   }
@@ -98,7 +105,8 @@ TEST(ParseDecimalMark, ASettingOfOtherThanOneCharacterGivesAPoint) {
   DecimalMarkScope keep(",");
   // Malformed UTF-8 is no character: a lone lead byte, one too many, a
   // surrogate, an overlong ".".
-  for (const char* setting : {"", ",,", "ab", "\xD9", "\xD9\xAB\xAB", "\xED\xA0\x80", "\xE0\x80\xAE"}) {
+  for (const char* setting :
+       {"", ",,", "ab", "\xD9", "\xD9\xAB\xAB", "\xED\xA0\x80", "\xE0\x80\xAE"}) {
     solveur::ReadDecimalMark(setting);
     EXPECT_EQ(solveur::DecimalMark(), ".") << setting;
   }

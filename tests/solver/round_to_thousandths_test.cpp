@@ -21,11 +21,21 @@ TEST(RoundToThousandths, TiesAreDecidedOnTheBinaryQuotient) {
   const struct {
     double x, rounded;
   } cases[] = {
-      {0.0005, 0},     {0.0015, 0.002}, {0.0025, 0.002}, {0.0035, 0.004}, {0.0045, 0.004},
-      {2.0005, 2.001}, {1.0005, 1},     {-0.0015, -0.002}, {1.0 / 3, 0.333}, {0.0996, 0.1},
-      {9223372036854774, 9223372036854774}, {-9223372036854776, -9223372036854776},
+      {0.0005, 0},
+      {0.0015, 0.002},
+      {0.0025, 0.002},
+      {0.0035, 0.004},
+      {0.0045, 0.004},
+      {2.0005, 2.001},
+      {1.0005, 1},
+      {-0.0015, -0.002},
+      {1.0 / 3, 0.333},
+      {0.0996, 0.1},
+      {9223372036854774, 9223372036854774},
+      {-9223372036854776, -9223372036854776},
   };
-  for (const auto& [x, rounded] : cases) EXPECT_EQ(RoundToThousandths(x), rounded) << std::hexfloat << x;
+  for (const auto& [x, rounded] : cases)
+    EXPECT_EQ(RoundToThousandths(x), rounded) << std::hexfloat << x;
 }
 
 TEST(RoundToThousandths, ZeroIsAlwaysPositive) {

@@ -80,7 +80,8 @@ TEST(SolveEquation, EveryVerdictWithBothMarks) {
 
 TEST(SolveEquation, AFailingStepKeepsTheFieldsItDidNotReach) {
   DecimalMarkScope scope(",");
-  const std::string pow2m1027 = "6,95335580783500432215697724166376270068504993894478697047915e-310";
+  const std::string pow2m1027 =
+      "6,95335580783500432215697724166376270068504993894478697047915e-310";
   const std::string pow2p1023 = "8,98846567431157953864652595394512366808988489471153286367150e307";
   const std::string pow2m54 = "5,5511151231257827021181583404541015625e-17";
   const std::array<std::string, 4> none{"old1", "old2", "old3", "old4"};
@@ -92,10 +93,10 @@ TEST(SolveEquation, AFailingStepKeepsTheFieldsItDidNotReach) {
       {"1", "", "0", "EConvertError", none},
       {"1", "0", "1 0", "EConvertError", none},
       {"1e400", "0", "0", "EOverflow", none},
-      {"1", "1e200", "0", "EOverflow", none},       // BSquared
-      {"1e200", "0", "1e200", "EOverflow", none},   // AC
+      {"1", "1e200", "0", "EOverflow", none},           // BSquared
+      {"1e200", "0", "1e200", "EOverflow", none},       // AC
       {"-1e154", "1e154", "1e154", "EOverflow", none},  // Delta = 1e308 + 4e308
-      {"1", "1e8", "0", "EInvalidOp", none},        // Delta = 1e16 cannot be shown
+      {"1", "1e8", "0", "EInvalidOp", none},            // Delta = 1e16 cannot be shown
       // Two real roots.
       {"1e-310", "1", "0", "EOverflow", {"1", "old2", "old3", "old4"}},
       {"1e-16", "-1", "0", "EInvalidOp", {"1", kReal, "old3", "old4"}},
@@ -121,7 +122,8 @@ TEST(SolveEquation, AFailingStepKeepsTheFieldsItDidNotReach) {
     EXPECT_EQ(solveur::KindName(outcome.error), kind);
     EXPECT_EQ(asValue.Texts(), after);
     for (int i = 0; i < 4; ++i)
-      EXPECT_EQ((outcome.written >> i) & 1, after[i] != none[i] ? 1 : 0) << a << " " << b << " " << c << " field " << i + 1;
+      EXPECT_EQ((outcome.written >> i) & 1, after[i] != none[i] ? 1 : 0)
+          << a << " " << b << " " << c << " field " << i + 1;
 
     // The next solve computes as if nothing had happened.
     Window next("1", "-3", "2");
@@ -185,16 +187,32 @@ TEST(SolveEquation, TracesTheWorkingValuesStored) {
     } catch (const solveur::Exception&) {
     }
     std::vector<std::pair<std::string, double>> named;
-    for (std::size_t i = 0; i < values.count; ++i) named.emplace_back(values.values[i].name, values.values[i].value);
+    for (std::size_t i = 0; i < values.count; ++i)
+      named.emplace_back(values.values[i].name, values.values[i].value);
     return named;
   };
   using Named = std::vector<std::pair<std::string, double>>;
-  EXPECT_EQ(trace("1", "-3", "2"), (Named{{"a", 1}, {"b", -3}, {"c", 2}, {"BSquared", 9}, {"AC", 2},
-                                          {"Delta", 1}, {"RootDelta", 1}, {"X1", 2}, {"X2", 1}}));
-  EXPECT_EQ(trace("1", "0", "4"), (Named{{"a", 1}, {"b", 0}, {"c", 4}, {"BSquared", 0}, {"AC", 4},
-                                         {"Delta", -16}, {"RootDelta", 4}, {"Re", -0.0}, {"Im", 2}}));
-  EXPECT_EQ(trace("2", "4", "2"), (Named{{"a", 2}, {"b", 4}, {"c", 2}, {"BSquared", 16}, {"AC", 4},
-                                         {"Delta", 0}, {"X0", -1}}));
+  EXPECT_EQ(trace("1", "-3", "2"), (Named{{"a", 1},
+                                          {"b", -3},
+                                          {"c", 2},
+                                          {"BSquared", 9},
+                                          {"AC", 2},
+                                          {"Delta", 1},
+                                          {"RootDelta", 1},
+                                          {"X1", 2},
+                                          {"X2", 1}}));
+  EXPECT_EQ(trace("1", "0", "4"), (Named{{"a", 1},
+                                         {"b", 0},
+                                         {"c", 4},
+                                         {"BSquared", 0},
+                                         {"AC", 4},
+                                         {"Delta", -16},
+                                         {"RootDelta", 4},
+                                         {"Re", -0.0},
+                                         {"Im", 2}}));
+  EXPECT_EQ(
+      trace("2", "4", "2"),
+      (Named{{"a", 2}, {"b", 4}, {"c", 2}, {"BSquared", 16}, {"AC", 4}, {"Delta", 0}, {"X0", -1}}));
   EXPECT_EQ(trace("1", "1e200", "0"), (Named{{"a", 1}, {"b", 1e200}, {"c", 0}}));
 }
 

@@ -22,7 +22,8 @@ class DecimalMarkScope {
 
 // Writes `text` with `mark` in place of ",".
 inline std::string WithMark(std::string text, std::string_view mark) {
-  for (std::size_t at = text.find(','); at != std::string::npos; at = text.find(',', at + mark.size()))
+  for (std::size_t at = text.find(','); at != std::string::npos;
+       at = text.find(',', at + mark.size()))
     text.replace(at, 1, mark);
   return text;
 }

@@ -14,7 +14,8 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");  // the hint, where the control has one
-    QTest::addColumn<QString>("label");         // the label tied to it, if any
+    QTest::addColumn<QString>("label");        // the label tied to it, if any
+    // clang-format off
     QTest::newRow("a") << "Coeff_a" << "Coefficient a" << "Saisir ici la valeur numérique de a." << "";
     QTest::newRow("b") << "Coeff_b" << "Coefficient b" << "Saisir ici la valeur numérique de b." << "";
     QTest::newRow("c") << "Coeff_c" << "Coefficient c" << "Saisir ici la valeur numérique de c." << "";
@@ -33,6 +34,7 @@ class AccessibilityTest : public QObject {
     QTest::newRow("solve") << "Resolution" << "Résolution" << "Recherche des racines du polynôme d'ordre 2" << "";
     QTest::newRow("reset") << "Reset" << "Reset" << "Nettoyage des coefficients a; b; c." << "";
     QTest::newRow("quit") << "Fin" << "Fin" << "Sortir du programme" << "";
+    // clang-format on
   }
 
   void controls() {

@@ -35,7 +35,8 @@ inline SeenBox SeeBox(const QMessageBox& box, const QWidget* window) {
   seen.buttonCount = box.buttons().size();
   seen.hasOkButton = box.button(QMessageBox::Ok) != nullptr;
   seen.focus = window != nullptr ? window->focusWidget() : nullptr;
-  if (auto* field = qobject_cast<QLineEdit*>(seen.focus.data())) seen.selection = field->selectedText();
+  if (auto* field = qobject_cast<QLineEdit*>(seen.focus.data()))
+    seen.selection = field->selectedText();
   return seen;
 }
 

@@ -20,7 +20,8 @@ class ShownTextTest : public QObject {
     QCOMPARE(shown.size(), solveur::kLongestShownText);
     QVERIFY(shown.startsWith(QStringLiteral("'999")));
     QVERIFY(shown.contains(QStringLiteral("9 […] 9")));
-    QVERIFY(shown.endsWith(QStringLiteral("' n'est pas une valeur en virgule flottante correcte.")));
+    QVERIFY(
+        shown.endsWith(QStringLiteral("' n'est pas une valeur en virgule flottante correcte.")));
   }
 
   void aCutNeverSplitsASurrogatePair() {
@@ -31,7 +32,8 @@ class ShownTextTest : public QObject {
       const QString shown = solveur::ShownText(shifted);
       QVERIFY(shown.size() <= solveur::kLongestShownText);
       for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (shown[i].isHighSurrogate()) QVERIFY(i + 1 < shown.size() && shown[i + 1].isLowSurrogate());
+        if (shown[i].isHighSurrogate())
+          QVERIFY(i + 1 < shown.size() && shown[i + 1].isLowSurrogate());
         if (shown[i].isLowSurrogate()) QVERIFY(i > 0 && shown[i - 1].isHighSurrogate());
       }
     }

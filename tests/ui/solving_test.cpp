@@ -32,13 +32,15 @@ class SolvingTest : public QObject {
     };
     // Texts are written with "," and the other mark is put in for the "." rows.
     for (const char* mark : {",", "."}) {
-      const auto withMark = [mark](const char* text) { return QString::fromStdString(WithMark(text, mark)); };
+      const auto withMark = [mark](const char* text) {
+        return QString::fromStdString(WithMark(text, mark));
+      };
       for (const auto& row : rows) {
         QStringList shown;
         for (const char* text : row.shown) shown << withMark(text);
         QTest::addRow("%s, \"%s\"", row.name, mark)
-            << QString::fromUtf8(mark) << QStringList{withMark(row.a), withMark(row.b), withMark(row.c)}
-            << shown;
+            << QString::fromUtf8(mark)
+            << QStringList{withMark(row.a), withMark(row.b), withMark(row.c)} << shown;
       }
     }
   }
