@@ -1,5 +1,8 @@
 #include "tests/reference/production_calls.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <exception>
 
 #include "solver/arithmetic.h"
@@ -27,6 +30,37 @@ void Observe(ProductionEnd& end, Call call) {
   end.unitClean =
       (fpu::StatusFlags() & fpu::kReportedFaults) == 0 && fpu::ControlWord() == controlWord;
 }
+
+// The reference speaks long double, which holds every extended value exactly
+// (it is the x87 format itself, or a wider one); production speaks Extended.
+#if defined(SOLVEUR_SOFTWARE_ARITHMETIC)
+Extended ToProduction(long double v) {
+  const std::uint16_t sign = std::signbit(v) ? 0x8000 : 0;
+  if (std::isnan(v)) return Extended::FromBits(sign | 0x7FFF, 0xC000'0000'0000'0000);
+  if (std::isinf(v)) return Extended::FromBits(sign | 0x7FFF, 0x8000'0000'0000'0000);
+  if (v == 0) return Extended::FromBits(sign, 0);
+  int exponent;
+  const long double fraction = std::frexp(std::fabs(v), &exponent);  // in [0.5, 1)
+  auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  int biased = exponent - 1 + 16383;
+  if (biased <= 0) {  // a subnormal extended value
+    significand >>= 1 - biased;
+    biased = 0;
+  }
+  return Extended::FromBits(static_cast<std::uint16_t>(sign | biased), significand);
+}
+
+long double FromProduction(Extended v) {
+  const long double sign = v.Negative() ? -1.0L : 1.0L;
+  if (v.BiasedExponent() == 0x7FFF)
+    return v.Significand() == 0x8000'0000'0000'0000 ? sign * HUGE_VALL : std::copysign(NAN, sign);
+  const int exponent = std::max(v.BiasedExponent(), 1) - 16383 - 63;
+  return sign * std::ldexp(static_cast<long double>(v.Significand()), exponent);
+}
+#else
+Extended ToProduction(long double v) { return v; }
+long double FromProduction(Extended v) { return v; }
+#endif
 
 }  // namespace
 
@@ -73,10 +107,10 @@ ProductionSolve SolveInProduction(std::string_view a, std::string_view b, std::s
 }
 
 long double ScaleInProduction(long double v, int n) {
-  const long double scaled = solveur::ScaleByPowerOfTen(v, n);
+  const Extended scaled = solveur::ScaleByPowerOfTen(ToProduction(v), n);
   fpu::FaultsAfter(scaled);  // keeps the computation before the clear
   fpu::ClearFlags();
-  return scaled;
+  return FromProduction(scaled);
 }
 
 }  // namespace solveur::reference

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -66,23 +67,25 @@ TEST(Show, BeyondTheRoundingRangeIsInvalid) {
 }
 
 TEST(FormatResult, NotationsOutsideTheSolversRange) {
-  EXPECT_EQ(FormatResult(-0.0L, ","), "0");
-  EXPECT_EQ(FormatResult(0.00001L, ","), "1E-5");
-  EXPECT_EQ(FormatResult(0.0001L, ","), "0,0001");
-  EXPECT_EQ(FormatResult(1.25e-7L, ","), "1,25E-7");
-  EXPECT_EQ(FormatResult(1e300L, ","), "1E300");
+  EXPECT_EQ(FormatResult(-0.0, ","), "0");
+  EXPECT_EQ(FormatResult(0.00001, ","), "1E-5");
+  EXPECT_EQ(FormatResult(0.0001, ","), "0,0001");
+  EXPECT_EQ(FormatResult(1.25e-7, ","), "1,25E-7");
+  EXPECT_EQ(FormatResult(1e300, ","), "1E300");
 }
 
 TEST(FormatResult, RoundsToEighteenDigitsThenToFifteen) {
+  // 0.12345678901234549999 rounded to extended, 0.1234567890123454999876…:
   // ...4549999 rounds to ...4550 at eighteen digits, then up at fifteen; the
   // exact value rounded once to fifteen digits would end in 5.
-  const long double v = 0.12345678901234549999L;
+  const solveur::Extended v = solveur::ExtendedFromParts(0xFCD6E9BA37B291BF, -67);
   char once[32];
-  std::snprintf(once, sizeof once, "%.15Lf", v);
+  std::snprintf(once, sizeof once, "%.15Lf", std::ldexp(static_cast<long double>(0xFCD6E9BA37B291BF), -67));
   EXPECT_STREQ(once, "0.123456789012345");
   EXPECT_EQ(FormatResult(v, ","), "0,123456789012346");
-  // A carry through every kept digit leaves "1" and raises the exponent.
-  EXPECT_EQ(FormatResult(0.99999999999999951L, ","), "1");
+  // A carry through every kept digit leaves "1" and raises the exponent
+  // (1 - 2^-51 is 0.99999999999999955…).
+  EXPECT_EQ(FormatResult(0.99999999999999951, ","), "1");
 }
 
 TEST(FormatResult, ANonAsciiMarkIsWrittenWhole) {
