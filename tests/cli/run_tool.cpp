@@ -67,7 +67,11 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& env) {
 
 std::vector<char*> ToolArgv(const std::vector<std::string>& args,
                             std::vector<std::string>& storage) {
-  storage.assign(1, SOLVEUR_CLI_PATH);
+  // A cross-built tool runs under the emulator that runs the tests.
+  storage.clear();
+  std::istringstream emulator(SOLVEUR_CLI_EMULATOR);
+  for (std::string word; emulator >> word;) storage.push_back(word);
+  storage.emplace_back(SOLVEUR_CLI_PATH);
   storage.insert(storage.end(), args.begin(), args.end());
   return Pointers(storage);
 }

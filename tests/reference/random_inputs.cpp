@@ -394,9 +394,12 @@ long double RandomInputs::ScaleValue() {
   const int shape = Int(0, 9);
   if (shape < 5) return static_cast<long double>(Bits() >> Int(0, 63));  // a digit accumulator
   if (shape < 8) return std::fabs(ShowArgument());
-  // Any positive extended value, subnormals included.
-  const long double significand = static_cast<long double>(Bits() | (1ull << 63)) * 0x1p-64L;
-  return std::ldexp(significand, Int(-16444, 16384));
+  // Any positive extended value, subnormals included: those keep no bit below
+  // 2^-16445, which a wider long double would otherwise hold.
+  const int exponent = Int(-16444, 16384);
+  std::uint64_t significand = Bits() | (1ull << 63);
+  if (const int lost = -16381 - exponent; lost > 0) significand = significand >> lost << lost;
+  return std::ldexp(static_cast<long double>(significand), exponent - 64);
 }
 
 int RandomInputs::ScaleExponent() {
