@@ -28,34 +28,34 @@ inline constexpr Extended kUnits[32] = {
     ExtendedFromParts(0xB5E620F480000000, -17),  // 1e14
     ExtendedFromParts(0xE35FA931A0000000, -14),  // 1e15
     ExtendedFromParts(0x8E1BC9BF04000000, -10),  // 1e16
-    ExtendedFromParts(0xB1A2BC2EC5000000, -7),  // 1e17
-    ExtendedFromParts(0xDE0B6B3A76400000, -4),  // 1e18
-    ExtendedFromParts(0x8AC7230489E80000, 0),  // 1e19
-    ExtendedFromParts(0xAD78EBC5AC620000, 3),  // 1e20
-    ExtendedFromParts(0xD8D726B7177A8000, 6),  // 1e21
-    ExtendedFromParts(0x878678326EAC9000, 10),  // 1e22
-    ExtendedFromParts(0xA968163F0A57B400, 13),  // 1e23
-    ExtendedFromParts(0xD3C21BCECCEDA100, 16),  // 1e24
-    ExtendedFromParts(0x84595161401484A0, 20),  // 1e25
-    ExtendedFromParts(0xA56FA5B99019A5C8, 23),  // 1e26
-    ExtendedFromParts(0xCECB8F27F4200F3A, 26),  // 1e27
-    ExtendedFromParts(0x813F3978F8940984, 30),  // 1e28
-    ExtendedFromParts(0xA18F07D736B90BE5, 33),  // 1e29
-    ExtendedFromParts(0xC9F2C9CD04674EDF, 36),  // 1e30
-    ExtendedFromParts(0xFC6F7C4045812296, 39),  // 1e31
+    ExtendedFromParts(0xB1A2BC2EC5000000, -7),   // 1e17
+    ExtendedFromParts(0xDE0B6B3A76400000, -4),   // 1e18
+    ExtendedFromParts(0x8AC7230489E80000, 0),    // 1e19
+    ExtendedFromParts(0xAD78EBC5AC620000, 3),    // 1e20
+    ExtendedFromParts(0xD8D726B7177A8000, 6),    // 1e21
+    ExtendedFromParts(0x878678326EAC9000, 10),   // 1e22
+    ExtendedFromParts(0xA968163F0A57B400, 13),   // 1e23
+    ExtendedFromParts(0xD3C21BCECCEDA100, 16),   // 1e24
+    ExtendedFromParts(0x84595161401484A0, 20),   // 1e25
+    ExtendedFromParts(0xA56FA5B99019A5C8, 23),   // 1e26
+    ExtendedFromParts(0xCECB8F27F4200F3A, 26),   // 1e27
+    ExtendedFromParts(0x813F3978F8940984, 30),   // 1e28
+    ExtendedFromParts(0xA18F07D736B90BE5, 33),   // 1e29
+    ExtendedFromParts(0xC9F2C9CD04674EDF, 36),   // 1e30
+    ExtendedFromParts(0xFC6F7C4045812296, 39),   // 1e31
 };
 
 inline constexpr Extended kThirtyTwos[16] = {
     0,  // unused: the index is (n div 32) mod 16 and 0 means no factor
-    ExtendedFromParts(0x9DC5ADA82B70B59E, 43),  // 1e32
-    ExtendedFromParts(0xC2781F49FFCFA6D5, 149),  // 1e64
-    ExtendedFromParts(0xEFB3AB16C59B14A3, 255),  // 1e96
-    ExtendedFromParts(0x93BA47C980E98CE0, 362),  // 1e128
-    ExtendedFromParts(0xB616A12B7FE617AA, 468),  // 1e160
-    ExtendedFromParts(0xE070F78D3927556B, 574),  // 1e192
-    ExtendedFromParts(0x8A5296FFE33CC930, 681),  // 1e224
-    ExtendedFromParts(0xAA7EEBFB9DF9DE8E, 787),  // 1e256
-    ExtendedFromParts(0xD226FC195C6A2F8C, 893),  // 1e288
+    ExtendedFromParts(0x9DC5ADA82B70B59E, 43),    // 1e32
+    ExtendedFromParts(0xC2781F49FFCFA6D5, 149),   // 1e64
+    ExtendedFromParts(0xEFB3AB16C59B14A3, 255),   // 1e96
+    ExtendedFromParts(0x93BA47C980E98CE0, 362),   // 1e128
+    ExtendedFromParts(0xB616A12B7FE617AA, 468),   // 1e160
+    ExtendedFromParts(0xE070F78D3927556B, 574),   // 1e192
+    ExtendedFromParts(0x8A5296FFE33CC930, 681),   // 1e224
+    ExtendedFromParts(0xAA7EEBFB9DF9DE8E, 787),   // 1e256
+    ExtendedFromParts(0xD226FC195C6A2F8C, 893),   // 1e288
     ExtendedFromParts(0x81842F29F2CCE376, 1000),  // 1e320
     ExtendedFromParts(0x9FA42700DB900AD2, 1106),  // 1e352
     ExtendedFromParts(0xC4C5E310AEF8AA17, 1212),  // 1e384
@@ -65,12 +65,12 @@ inline constexpr Extended kThirtyTwos[16] = {
 };
 
 inline constexpr Extended kFiveHundredTwelves[10] = {
-    0,  // unused: n div 512 = 0 means no factor
-    ExtendedFromParts(0xE319A0AEA60E91C7, 1637),  // 1e512
-    ExtendedFromParts(0xC976758681750C17, 3338),  // 1e1024
-    ExtendedFromParts(0xB2B8353B3993A7E4, 5039),  // 1e1536
-    ExtendedFromParts(0x9E8B3B5DC53D5DE5, 6740),  // 1e2048
-    ExtendedFromParts(0x8CA554C020A1F0A6, 8441),  // 1e2560
+    0,                                             // unused: n div 512 = 0 means no factor
+    ExtendedFromParts(0xE319A0AEA60E91C7, 1637),   // 1e512
+    ExtendedFromParts(0xC976758681750C17, 3338),   // 1e1024
+    ExtendedFromParts(0xB2B8353B3993A7E4, 5039),   // 1e1536
+    ExtendedFromParts(0x9E8B3B5DC53D5DE5, 6740),   // 1e2048
+    ExtendedFromParts(0x8CA554C020A1F0A6, 8441),   // 1e2560
     ExtendedFromParts(0xF9895D25D88B5A8B, 10141),  // 1e3072
     ExtendedFromParts(0xDD5DC8A2BF27F3F8, 11842),  // 1e3584
     ExtendedFromParts(0xC46052028A20979B, 13543),  // 1e4096

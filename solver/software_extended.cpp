@@ -92,11 +92,13 @@ Extended AddMagnitudes(Normalized a, Normalized b, bool subtract) {
     sum = wideA - wideB;
     if (sum == 0) return Zero(false);  // x - x is +0 when rounding to nearest
     const auto high = static_cast<std::uint64_t>(sum >> 64);
-    const int zeros = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(sum));
+    const int zeros =
+        high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(sum));
     sum <<= zeros;
     biased -= zeros;
   }
-  return Round(a.negative, biased, static_cast<std::uint64_t>(sum >> 64), static_cast<std::uint64_t>(sum));
+  return Round(a.negative, biased, static_cast<std::uint64_t>(sum >> 64),
+               static_cast<std::uint64_t>(sum));
 }
 
 // Integer square root of n: the largest r with r² <= n (n below 2^128).
@@ -158,7 +160,8 @@ Extended Subtract(Extended a, Extended b) {
 Extended MultiplyGenerally(Extended a, Extended b) {
   if (IsNaN(a) || IsNaN(b)) return PropagateNaN(a, b);
   const bool negative = a.Negative() != b.Negative();
-  if (IsInfinity(a) || IsInfinity(b)) return IsZero(a) || IsZero(b) ? Invalid() : Infinity(negative);
+  if (IsInfinity(a) || IsInfinity(b))
+    return IsZero(a) || IsZero(b) ? Invalid() : Infinity(negative);
   if (IsZero(a) || IsZero(b)) return Zero(negative);
   const Normalized x = Normalize(a);
   const Normalized y = Normalize(b);
@@ -204,8 +207,11 @@ StoredDouble StoreGenerally(Extended x) {
     const std::uint64_t rest = n.sig & 0x7FF;
     kept += rest > 0x400 || (rest == 0x400 && (kept & 1));
     const std::int64_t field = exponent + 1022 + static_cast<std::int64_t>(kept >> 53);
-    if (field >= 0x7FE) return {std::bit_cast<double>(sign | 0x7FF0'0000'0000'0000), fpu::kOverflow};
-    return {std::bit_cast<double>(sign | ((static_cast<std::uint64_t>(exponent + 1022) << 52) + kept)), 0};
+    if (field >= 0x7FE)
+      return {std::bit_cast<double>(sign | 0x7FF0'0000'0000'0000), fpu::kOverflow};
+    return {
+        std::bit_cast<double>(sign | ((static_cast<std::uint64_t>(exponent + 1022) << 52) + kept)),
+        0};
   }
   // A double subnormal is a whole number of 2^-1074; a carry into bit 52
   // makes the smallest normal.
@@ -214,13 +220,15 @@ StoredDouble StoreGenerally(Extended x) {
 }
 
 StoredInteger RoundToIntegerGenerally(Extended x) {
-  constexpr StoredInteger kInvalid = {std::numeric_limits<std::int64_t>::min(), fpu::kInvalidOperation};
+  constexpr StoredInteger kInvalid = {std::numeric_limits<std::int64_t>::min(),
+                                      fpu::kInvalidOperation};
   if (x.BiasedExponent() == kExponentMask) return kInvalid;
   if (IsZero(x)) return {0, 0};
   const Normalized n = Normalize(x);
   const int exponent = n.biased - kBias;
   if (exponent >= 63) {
-    if (n.negative && exponent == 63 && n.sig == kLeadingBit) return {std::numeric_limits<std::int64_t>::min(), 0};
+    if (n.negative && exponent == 63 && n.sig == kLeadingBit)
+      return {std::numeric_limits<std::int64_t>::min(), 0};
     return kInvalid;
   }
   const std::uint64_t magnitude = RoundShiftedOut(n.sig, false, 63 - exponent);

@@ -79,13 +79,15 @@ class Extended {
     bool negative = false;
     if constexpr (std::is_signed_v<Integer>) {
       negative = value < 0;
-      magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+      magnitude =
+          negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     } else {
       magnitude = value;
     }
     const int zeros = std::countl_zero(magnitude);
     significand_ = magnitude << zeros;
-    signAndExponent_ = static_cast<std::uint16_t>((negative ? detail::kSignBit : 0) | (detail::kBias + 63 - zeros));
+    signAndExponent_ = static_cast<std::uint16_t>((negative ? detail::kSignBit : 0) |
+                                                  (detail::kBias + 63 - zeros));
   }
 
   // Exact widening; a signaling NaN comes out quiet and raises invalid, as the
@@ -185,7 +187,9 @@ inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint
                                 std::uint64_t& remainder) {
 #if defined(__x86_64__)
   std::uint64_t quotient;
-  asm("divq %[divisor]" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), [divisor] "r"(divisor));
+  asm("divq %[divisor]"
+      : "=a"(quotient), "=d"(remainder)
+      : "a"(low), "d"(high), [divisor] "r"(divisor));
   return quotient;
 #else
   const Uint128 dividend = static_cast<Uint128>(high) << 64 | low;
@@ -198,19 +202,25 @@ inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint
 // The quotient of two significands (top bits set): its 64 leading bits, the
 // rest as an `extra` word for Round (exact below, at and above one half), and
 // whether the quotient is below 1.
-inline std::uint64_t DivideSignificands(std::uint64_t a, std::uint64_t b, std::uint64_t& extra, bool& belowOne) {
+inline std::uint64_t DivideSignificands(std::uint64_t a, std::uint64_t b, std::uint64_t& extra,
+                                        bool& belowOne) {
   belowOne = a < b;
   // a × 2^64 / b when a < b, else a × 2^63 / b: either way 64 bits.
   const std::uint64_t high = belowOne ? a : a >> 1;
   const std::uint64_t low = belowOne ? 0 : a << 63;
   std::uint64_t remainder;
   const std::uint64_t quotient = DivideWide(high, low, b, remainder);
-  const std::uint64_t rest = b - remainder;  // remainder < b: compared with one half without overflow
-  extra = remainder == 0 ? 0 : remainder < rest ? 1 : remainder == rest ? kLeadingBit : kLeadingBit | 1;
+  const std::uint64_t rest =
+      b - remainder;  // remainder < b: compared with one half without overflow
+  extra = remainder == 0      ? 0
+          : remainder < rest  ? 1
+          : remainder == rest ? kLeadingBit
+                              : kLeadingBit | 1;
   return quotient;
 }
 
-inline std::uint64_t MultiplySignificands(std::uint64_t a, std::uint64_t b, std::uint64_t& extra, bool& carried) {
+inline std::uint64_t MultiplySignificands(std::uint64_t a, std::uint64_t b, std::uint64_t& extra,
+                                          bool& carried) {
   const Uint128 product = static_cast<Uint128>(a) * b;
   const auto high = static_cast<std::uint64_t>(product >> 64);
   const auto low = static_cast<std::uint64_t>(product);
@@ -266,9 +276,11 @@ inline Extended operator*(Extended a, Extended b) {
     return detail::MultiplyGenerally(a, b);
   std::uint64_t extra;
   bool carried;
-  const std::uint64_t sig = detail::MultiplySignificands(a.Significand(), b.Significand(), extra, carried);
+  const std::uint64_t sig =
+      detail::MultiplySignificands(a.Significand(), b.Significand(), extra, carried);
   return detail::Round(a.Negative() != b.Negative(),
-                       a.BiasedExponent() + b.BiasedExponent() - detail::kBias + carried, sig, extra);
+                       a.BiasedExponent() + b.BiasedExponent() - detail::kBias + carried, sig,
+                       extra);
 }
 
 inline Extended operator/(Extended a, Extended b) {
@@ -276,9 +288,11 @@ inline Extended operator/(Extended a, Extended b) {
     return detail::DivideGenerally(a, b);
   std::uint64_t extra;
   bool belowOne;
-  const std::uint64_t sig = detail::DivideSignificands(a.Significand(), b.Significand(), extra, belowOne);
+  const std::uint64_t sig =
+      detail::DivideSignificands(a.Significand(), b.Significand(), extra, belowOne);
   return detail::Round(a.Negative() != b.Negative(),
-                       a.BiasedExponent() - b.BiasedExponent() + detail::kBias - belowOne, sig, extra);
+                       a.BiasedExponent() - b.BiasedExponent() + detail::kBias - belowOne, sig,
+                       extra);
 }
 
 // Equality is quiet: only a signaling NaN raises invalid. The order relations

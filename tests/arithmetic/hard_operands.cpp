@@ -13,7 +13,9 @@ Bits Make(bool negative, int biased, std::uint64_t significand) {
   return {significand, static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased)};
 }
 
-Bits Negated(Bits x) { return {x.significand, static_cast<std::uint16_t>(x.signAndExponent ^ 0x8000)}; }
+Bits Negated(Bits x) {
+  return {x.significand, static_cast<std::uint16_t>(x.signAndExponent ^ 0x8000)};
+}
 
 }  // namespace
 
@@ -156,15 +158,17 @@ Pair Generator::ForAdd() {
     Bits b = Negated(a);
     const std::uint64_t delta = Next() >> Between(40, 63);
     const bool normal = (b.signAndExponent & 0x7FFF) != 0;
-    if (normal ? b.significand - delta >= kLeadingBit : delta <= b.significand) b.significand -= delta;
+    if (normal ? b.significand - delta >= kLeadingBit : delta <= b.significand)
+      b.significand -= delta;
     return OneIn(2) ? Pair{a, b} : Pair{b, a};
   }
   if (OneIn(12) && (a.signAndExponent & 0x7FFF) > 70) {
     // A power of two less a value whose lowest bits lie more than 64 places
     // below it: whether those bits are kept decides the rounding.
     const Bits power = Make(a.signAndExponent & 0x8000, a.signAndExponent & 0x7FFF, kLeadingBit);
-    const Bits below = Make(!(a.signAndExponent & 0x8000), (a.signAndExponent & 0x7FFF) - Between(63, 67),
-                            kLeadingBit | (Next() >> Between(50, 63)));
+    const Bits below =
+        Make(!(a.signAndExponent & 0x8000), (a.signAndExponent & 0x7FFF) - Between(63, 67),
+             kLeadingBit | (Next() >> Between(50, 63)));
     return OneIn(2) ? Pair{power, below} : Pair{below, power};
   }
   const int distance = OneIn(5) ? Between(0, 200) : Between(-3, 68);
@@ -177,7 +181,8 @@ Pair Generator::ForMultiply() {
   if (OneIn(16)) return {OneIn(2) ? Special() : Any(), OneIn(2) ? Special() : Any()};
   // a × b lands near `target`: biased(a) + biased(b) - bias.
   const int target = ResultExponent();
-  const int low = std::max(0, target + kBias - kMaxFinite), high = std::min(kMaxFinite, target + kBias);
+  const int low = std::max(0, target + kBias - kMaxFinite),
+            high = std::min(kMaxFinite, target + kBias);
   const int exponentA = low <= high ? Between(low, high) : Between(0, kMaxFinite);
   Bits a = Finite(exponentA);
   Bits b = Finite(target + kBias - exponentA);
@@ -194,7 +199,8 @@ Pair Generator::ForDivide() {
   if (OneIn(16)) return {OneIn(2) ? Special() : Any(), OneIn(2) ? Special() : Any()};
   // a / b lands near `target`: biased(a) - biased(b) + bias.
   const int target = ResultExponent();
-  const int low = std::max(0, target - kBias), high = std::min(kMaxFinite, target - kBias + kMaxFinite);
+  const int low = std::max(0, target - kBias),
+            high = std::min(kMaxFinite, target - kBias + kMaxFinite);
   const int exponentA = low <= high ? Between(low, high) : Between(0, kMaxFinite);
   Bits a = Finite(exponentA);
   Bits b = Finite(exponentA - target + kBias);
@@ -220,7 +226,8 @@ Pair Generator::ForCompare() {
     case 2: {
       Bits b = a;
       const std::uint64_t next = b.significand + 1;
-      if ((b.signAndExponent & 0x7FFF) != 0x7FFF && next != 0 && (next >> 63) == (b.significand >> 63))
+      if ((b.signAndExponent & 0x7FFF) != 0x7FFF && next != 0 &&
+          (next >> 63) == (b.significand >> 63))
         b.significand = next;
       return OneIn(2) ? Pair{a, b} : Pair{b, a};
     }
@@ -233,7 +240,9 @@ Pair Generator::ForCompare() {
 
 Bits Generator::ForSqrt() {
   if (OneIn(10)) return Special();
-  Bits x = Finite(OneIn(4) ? Between(0, kMaxFinite) : OneIn(3) ? Between(-66, 2) : kBias + Between(-70, 70));
+  Bits x = Finite(OneIn(4)   ? Between(0, kMaxFinite)
+                  : OneIn(3) ? Between(-66, 2)
+                             : kBias + Between(-70, 70));
   if (OneIn(5) && (x.signAndExponent & 0x7FFF) != 0) {
     // A perfect square.
     const std::uint64_t root = WithBits(Between(1, 32)) >> 32;

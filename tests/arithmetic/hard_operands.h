@@ -21,7 +21,7 @@ class Generator {
  public:
   explicit Generator(std::uint64_t seed);
 
-  Pair ForAdd();       // also for subtraction
+  Pair ForAdd();  // also for subtraction
   Pair ForMultiply();
   Pair ForDivide();
   Pair ForCompare();
@@ -35,7 +35,9 @@ class Generator {
  private:
   std::uint64_t Next();
   bool OneIn(std::uint64_t n) { return Next() % n == 0; }
-  int Between(int low, int high) { return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1)); }
+  int Between(int low, int high) {
+    return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1));
+  }
 
   // A significand with its top bit set; `tieBit` > 0 asks for bits that put a
   // rounding at that many bits from the bottom near or at one half.

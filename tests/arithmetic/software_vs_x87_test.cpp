@@ -78,8 +78,9 @@ class SoftwareAgainstX87 : public testing::Test {
   }
 
   hard_operands::Generator NewGenerator() {
-    return hard_operands::Generator(Seed() ^ std::hash<std::string>()(
-                                                 testing::UnitTest::GetInstance()->current_test_info()->name()));
+    return hard_operands::Generator(
+        Seed() ^
+        std::hash<std::string>()(testing::UnitTest::GetInstance()->current_test_info()->name()));
   }
   bool GoOn(std::uint64_t i) const { return i < cases_ && mismatches_ < kGiveUp; }
 
@@ -90,8 +91,8 @@ class SoftwareAgainstX87 : public testing::Test {
       return;
     if (++mismatches_ <= kShown) {
       const auto [operation, software, unit] = makeText();
-      ADD_FAILURE() << operation << ": software " << Describe(software) << ", x87 " << Describe(unit)
-                    << " (SOLVEUR_ARITHMETIC_SEED=" << Seed() << ")";
+      ADD_FAILURE() << operation << ": software " << Describe(software) << ", x87 "
+                    << Describe(unit) << " (SOLVEUR_ARITHMETIC_SEED=" << Seed() << ")";
     }
   }
 
@@ -108,7 +109,8 @@ class SoftwareAgainstX87 : public testing::Test {
       const std::uint16_t myFaults = Reported(fpu::StatusFlags());
       const auto unit = unitOperation(a, b);
       Check(mine == unit.value && myFaults == Reported(unit.status), [&] {
-        return std::tuple{std::string(name) + "(" + Hex(a) + ", " + Hex(b) + ")", Outcome{Hex(mine), myFaults},
+        return std::tuple{std::string(name) + "(" + Hex(a) + ", " + Hex(b) + ")",
+                          Outcome{Hex(mine), myFaults},
                           Outcome{Hex(unit.value), Reported(unit.status)}};
       });
     }
@@ -121,23 +123,27 @@ class SoftwareAgainstX87 : public testing::Test {
 };
 
 TEST_F(SoftwareAgainstX87, Add) {
-  CheckBinary("add", &hard_operands::Generator::ForAdd, [](Extended a, Extended b) { return a + b; },
-              x87_unit::Add);
+  CheckBinary(
+      "add", &hard_operands::Generator::ForAdd, [](Extended a, Extended b) { return a + b; },
+      x87_unit::Add);
 }
 
 TEST_F(SoftwareAgainstX87, Subtract) {
-  CheckBinary("sub", &hard_operands::Generator::ForAdd, [](Extended a, Extended b) { return a - b; },
-              x87_unit::Subtract);
+  CheckBinary(
+      "sub", &hard_operands::Generator::ForAdd, [](Extended a, Extended b) { return a - b; },
+      x87_unit::Subtract);
 }
 
 TEST_F(SoftwareAgainstX87, Multiply) {
-  CheckBinary("mul", &hard_operands::Generator::ForMultiply, [](Extended a, Extended b) { return a * b; },
-              x87_unit::Multiply);
+  CheckBinary(
+      "mul", &hard_operands::Generator::ForMultiply, [](Extended a, Extended b) { return a * b; },
+      x87_unit::Multiply);
 }
 
 TEST_F(SoftwareAgainstX87, Divide) {
-  CheckBinary("div", &hard_operands::Generator::ForDivide, [](Extended a, Extended b) { return a / b; },
-              x87_unit::Divide);
+  CheckBinary(
+      "div", &hard_operands::Generator::ForDivide, [](Extended a, Extended b) { return a / b; },
+      x87_unit::Divide);
 }
 
 TEST_F(SoftwareAgainstX87, Sqrt) {
@@ -184,14 +190,16 @@ TEST_F(SoftwareAgainstX87, StoreDouble) {
     const auto unit = x87_unit::StoreDouble(a);
     const std::uint16_t unitFaults = Reported(unit.status);
     Check(mine == unit.value && stored.faults == unitFaults && environmentReloaded &&
-              std::bit_cast<std::uint64_t>(unchecked) == unit.value && uncheckedFaults == unitFaults,
+              std::bit_cast<std::uint64_t>(unchecked) == unit.value &&
+              uncheckedFaults == unitFaults,
           [&] {
-            return std::tuple{"store double(" + Hex(a) + ")",
-                              Outcome{Hex(mine) + " (unchecked " + Hex(std::bit_cast<std::uint64_t>(unchecked)) +
-                                          ", faults " + std::to_string(uncheckedFaults) +
-                                          (environmentReloaded ? ")" : ", flags left set)"),
-                                      stored.faults},
-                              Outcome{Hex(unit.value), unitFaults}};
+            return std::tuple{
+                "store double(" + Hex(a) + ")",
+                Outcome{Hex(mine) + " (unchecked " + Hex(std::bit_cast<std::uint64_t>(unchecked)) +
+                            ", faults " + std::to_string(uncheckedFaults) +
+                            (environmentReloaded ? ")" : ", flags left set)"),
+                        stored.faults},
+                Outcome{Hex(unit.value), unitFaults}};
           });
   }
 }
@@ -258,19 +266,24 @@ TEST_F(SoftwareAgainstX87, Compare) {
       bool unit;
       std::uint16_t unitStatus;
     } relations[] = {
-        {"==", [](Extended p, Extended q) { return p == q; }, quiet.value.equal && !unordered, quiet.status},
-        {"!=", [](Extended p, Extended q) { return p != q; }, !quiet.value.equal || unordered, quiet.status},
+        {"==", [](Extended p, Extended q) { return p == q; }, quiet.value.equal && !unordered,
+         quiet.status},
+        {"!=", [](Extended p, Extended q) { return p != q; }, !quiet.value.equal || unordered,
+         quiet.status},
         {"<", [](Extended p, Extended q) { return p < q; }, less && !unordered, signaling.status},
-        {"<=", [](Extended p, Extended q) { return p <= q; }, (less || equal) && !unordered, signaling.status},
+        {"<=", [](Extended p, Extended q) { return p <= q; }, (less || equal) && !unordered,
+         signaling.status},
         {">", [](Extended p, Extended q) { return p > q; }, greater, signaling.status},
-        {">=", [](Extended p, Extended q) { return p >= q; }, (greater || equal) && !unordered, signaling.status},
+        {">=", [](Extended p, Extended q) { return p >= q; }, (greater || equal) && !unordered,
+         signaling.status},
     };
     for (const auto& relation : relations) {
       fpu::ClearFlags();
       const bool mine = relation.relation(x, y);
       const std::uint16_t myFaults = Reported(fpu::StatusFlags());
       Check(mine == relation.unit && myFaults == Reported(relation.unitStatus), [&] {
-        return std::tuple{Hex(a) + " " + relation.name + " " + Hex(b), Outcome{mine ? "true" : "false", myFaults},
+        return std::tuple{Hex(a) + " " + relation.name + " " + Hex(b),
+                          Outcome{mine ? "true" : "false", myFaults},
                           Outcome{relation.unit ? "true" : "false", Reported(relation.unitStatus)}};
       });
     }

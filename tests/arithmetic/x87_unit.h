@@ -42,16 +42,17 @@ struct Result {
 };
 
 // Each form leaves st(0) = a op b, in AT&T operand order.
-#define X87_UNIT_BINARY(Name, Instruction)                                          \
-  inline Result<Bits> Name(Bits a, Bits b) {                                        \
-    const long double x = FromBits(a), y = FromBits(b);                             \
-    long double r;                                                                  \
-    std::uint16_t status;                                                           \
-    asm volatile("fnclex\n\tfldt %[y]\n\tfldt %[x]\n\t" Instruction " %%st(1), %%st\n\t" \
-                 "fstpt %[r]\n\tfstp %%st(0)\n\tfnstsw %[s]"                        \
-                 : [r] "=m"(r), [s] "=a"(status)                                    \
-                 : [x] "m"(x), [y] "m"(y));                                         \
-    return {ToBits(r), status};                                                     \
+#define X87_UNIT_BINARY(Name, Instruction)                          \
+  inline Result<Bits> Name(Bits a, Bits b) {                        \
+    const long double x = FromBits(a), y = FromBits(b);             \
+    long double r;                                                  \
+    std::uint16_t status;                                           \
+    asm volatile("fnclex\n\tfldt %[y]\n\tfldt %[x]\n\t" Instruction \
+                 " %%st(1), %%st\n\t"                               \
+                 "fstpt %[r]\n\tfstp %%st(0)\n\tfnstsw %[s]"        \
+                 : [r] "=m"(r), [s] "=a"(status)                    \
+                 : [x] "m"(x), [y] "m"(y));                         \
+    return {ToBits(r), status};                                     \
   }
 X87_UNIT_BINARY(Add, "fadd")
 X87_UNIT_BINARY(Subtract, "fsub")
@@ -129,13 +130,15 @@ inline Result<Order> Compare(Bits a, Bits b, bool signaling) {
   bool carry, zero, parity;
   std::uint16_t status;
   if (signaling)
-    asm volatile("fnclex\n\tfldt %[y]\n\tfldt %[x]\n\tfcomip %%st(1), %%st\n\tfstp %%st(0)\n\tfnstsw %[s]"
-                 : [s] "=a"(status), "=@ccc"(carry), "=@ccz"(zero), "=@ccp"(parity)
-                 : [x] "m"(x), [y] "m"(y));
+    asm volatile(
+        "fnclex\n\tfldt %[y]\n\tfldt %[x]\n\tfcomip %%st(1), %%st\n\tfstp %%st(0)\n\tfnstsw %[s]"
+        : [s] "=a"(status), "=@ccc"(carry), "=@ccz"(zero), "=@ccp"(parity)
+        : [x] "m"(x), [y] "m"(y));
   else
-    asm volatile("fnclex\n\tfldt %[y]\n\tfldt %[x]\n\tfucomip %%st(1), %%st\n\tfstp %%st(0)\n\tfnstsw %[s]"
-                 : [s] "=a"(status), "=@ccc"(carry), "=@ccz"(zero), "=@ccp"(parity)
-                 : [x] "m"(x), [y] "m"(y));
+    asm volatile(
+        "fnclex\n\tfldt %[y]\n\tfldt %[x]\n\tfucomip %%st(1), %%st\n\tfstp %%st(0)\n\tfnstsw %[s]"
+        : [s] "=a"(status), "=@ccc"(carry), "=@ccz"(zero), "=@ccp"(parity)
+        : [x] "m"(x), [y] "m"(y));
   if (parity) return {{false, false, true}, status};
   return {{carry, zero, false}, status};
 }

@@ -80,7 +80,8 @@ TEST(ReferenceFormats, ExtendedKeepsItsOwnRangeAndSubnormals) {
 }
 
 TEST(ReferenceFormats, LongDoubleCrossesExactly) {
-  for (long double v : {0x1p-16445L, -0x1.234p-16400L, 0x1.fffffffffffffffep16383L, 0xc.ccccccccccccccdp-7L /* 0.1 */, -0.0L}) {
+  for (long double v : {0x1p-16445L, -0x1.234p-16400L, 0x1.fffffffffffffffep16383L,
+                        0xc.ccccccccccccccdp-7L /* 0.1 */, -0.0L}) {
     Real x(kExtended.precision);
     SetExtended(x, v);
     const long double back = GetExtended(x);

@@ -80,7 +80,8 @@ TEST(FormatResult, RoundsToEighteenDigitsThenToFifteen) {
   // exact value rounded once to fifteen digits would end in 5.
   const solveur::Extended v = solveur::ExtendedFromParts(0xFCD6E9BA37B291BF, -67);
   char once[32];
-  std::snprintf(once, sizeof once, "%.15Lf", std::ldexp(static_cast<long double>(0xFCD6E9BA37B291BF), -67));
+  std::snprintf(once, sizeof once, "%.15Lf",
+                std::ldexp(static_cast<long double>(0xFCD6E9BA37B291BF), -67));
   EXPECT_STREQ(once, "0.123456789012345");
   EXPECT_EQ(FormatResult(v, ","), "0,123456789012346");
   // A carry through every kept digit leaves "1" and raises the exponent
