@@ -1,0 +1,155 @@
+#!/usr/bin/python3
+"""Assembles the web page's site from web/, the compiled solver and Debian's
+files: the page, the fonts subset to what the style sheet declares, the icons
+drawn from the window's picture, the manifest and the service worker.
+
+Run by scripts/web with Debian's python3, which has fontTools and Pillow."""
+
+import argparse
+import hashlib
+import html
+import json
+import os
+import re
+import shutil
+from pathlib import Path
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+from PIL import Image
+
+WEB = Path(__file__).resolve().parent
+ROOT = WEB.parent
+LIBERATION = Path("/usr/share/fonts/truetype/liberation2")
+LIBERATION_COPYRIGHT = Path("/usr/share/doc/fonts-liberation2/copyright")
+# The subsets are modified fonts: the licence keeps the name "Liberation" for
+# the original, so they are named for the page.
+FAMILY = "Solveur Sans"
+ICON_SIZES = (32, 192, 512)
+
+COPIED = ("solveur.css", "solveur.js", "manifest.webmanifest")
+
+
+def author_url():
+    """The desktop build's setting, so that both show the same address."""
+    if "SOLVEUR_AUTHOR_URL" in os.environ:
+        return os.environ["SOLVEUR_AUTHOR_URL"]
+    cmake = (ROOT / "ui" / "CMakeLists.txt").read_text(encoding="utf-8")
+    found = re.search(r'set\(SOLVEUR_AUTHOR_URL "([^"]*)" CACHE', cmake)
+    if not found:
+        raise SystemExit("build_site: no default SOLVEUR_AUTHOR_URL in ui/CMakeLists.txt")
+    return found.group(1)
+
+
+def unicodes(ranges):
+    """The code points of a CSS unicode-range value."""
+    points = set()
+    for item in ranges.split(","):
+        first, _, last = item.strip().removeprefix("U+").partition("-")
+        points.update(range(int(first, 16), int(last or first, 16) + 1))
+    return points
+
+
+def font_faces(css):
+    """(file, source font, code points) of every @font-face of the style sheet."""
+    for block in re.findall(r"@font-face\s*{([^}]*)}", css):
+        url = re.search(r'url\("([^"]+)"\)', block).group(1)
+        bold = re.search(r"font-weight:\s*bold", block) is not None
+        italic = re.search(r"font-style:\s*italic", block) is not None
+        style = ("Bold" if bold else "") + ("Italic" if italic else "")
+        source = LIBERATION / f"LiberationSans-{style or 'Regular'}.ttf"
+        ranges = re.search(r"unicode-range:\s*([^;]+);", block).group(1)
+        yield url, source, unicodes(ranges)
+
+
+def write_font(source, points, out):
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.hinting = False  # browsers draw these sizes well unhinted
+    options.layout_features = ["kern", "liga"]
+    options.drop_tables += ["FFTM"]
+    options.name_IDs = [0, 1, 2, 3, 4, 5, 6]
+    font = TTFont(source)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=points)
+    subsetter.subset(font)
+    names = font["name"]
+    style = names.getDebugName(2) or "Regular"
+    for record in list(names.names):
+        if record.nameID in (1, 3, 4, 6, 16, 17):
+            names.removeNames(nameID=record.nameID)
+    compact = FAMILY.replace(" ", "")
+    names.setName(FAMILY, 1, 3, 1, 0x409)
+    names.setName(f"{FAMILY} {style}", 4, 3, 1, 0x409)
+    names.setName(f"{compact}-{style.replace(' ', '')}", 6, 3, 1, 0x409)
+    names.setName(f"{compact}-{style.replace(' ', '')}; subset of Liberation Sans", 3, 3, 1, 0x409)
+    out.parent.mkdir(parents=True, exist_ok=True)
+    font.save(out)
+
+
+def write_licence(out):
+    """The fonts' copyright and the SIL Open Font License, from Debian's file."""
+    lines = LIBERATION_COPYRIGHT.read_text(encoding="utf-8").splitlines()
+    text = [f"{FAMILY} is a subset of Liberation Sans, renamed as the licence below asks of a",
+            "modified version. It was made from Debian's fonts-liberation2.", ""]
+    keep = False
+    for line in lines:
+        if line.startswith("Copyright:"):
+            keep = True
+            continue
+        if keep and not line.startswith(" ") and not line.startswith("License:"):
+            break
+        if keep:
+            line = line.removeprefix("License: ")
+            text.append("" if line.strip() == "." else line.strip())
+    out.write_text("\n".join(text) + "\n", encoding="utf-8")
+
+
+def write_icons(out_dir):
+    """The window's 32-pixel picture, every pixel repeated to keep it sharp."""
+    picture = Image.open(ROOT / "ui" / "icons" / "solveur.xpm").convert("RGBA")
+    out_dir.mkdir(parents=True, exist_ok=True)
+    for size in ICON_SIZES:
+        picture.resize((size, size), Image.NEAREST).save(out_dir / f"solveur-{size}.png", optimize=True)
+
+
+def write_service_worker(out):
+    """sw.js with the list of the site's files and a version drawn from them."""
+    files = sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
+    digest = hashlib.sha256()
+    for name in files:
+        digest.update(name.encode() + b"\0" + (out / name).read_bytes())
+    worker = (WEB / "sw.js").read_text(encoding="utf-8")
+    worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
+    worker = worker.replace("@FILES@", json.dumps(["./"] + files))
+    (out / "sw.js").write_text(worker, encoding="utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--wasm", required=True, type=Path, help="the compiled solver, solveur.wasm")
+    parser.add_argument("--out", required=True, type=Path, help="the site's folder, emptied first")
+    args = parser.parse_args()
+
+    out = args.out
+    if out.exists():
+        shutil.rmtree(out)
+    out.mkdir(parents=True)
+
+    page = (WEB / "index.html").read_text(encoding="utf-8")
+    page = page.replace("@SOLVEUR_AUTHOR_URL@", html.escape(author_url()))
+    (out / "index.html").write_text(page, encoding="utf-8")
+    for name in COPIED:
+        shutil.copyfile(WEB / name, out / name)
+    shutil.copyfile(args.wasm, out / "solveur.wasm")
+
+    css = (WEB / "solveur.css").read_text(encoding="utf-8")
+    for url, source, points in font_faces(css):
+        write_font(source, points, out / url)
+    write_licence(out / "fonts" / "LICENSE.txt")
+    write_icons(out / "icons")
+    write_service_worker(out)
+
+
+if __name__ == "__main__":
+    main()

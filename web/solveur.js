@@ -1,0 +1,448 @@
+// Form1 as a web page: the window's commands, keys, context menu and boxes,
+// over the solver compiled to WebAssembly. Every number rule lives in the
+// module; this file only carries texts and moves the focus.
+
+// The title of every error box: the desktop program's, as installed.
+export const ApplicationTitle = 'Solveur';
+
+const byId = (id) => document.getElementById(id);
+const Form1 = byId('Form1');
+const [Coeff_a, Coeff_b, Coeff_c] = ['Coeff_a', 'Coeff_b', 'Coeff_c'].map(byId);
+const Results = ['Afficheur1', 'Afficheur2', 'Afficheur3', 'Afficheur4'].map(byId);
+const [Resolution, Reset, Fin] = ['Resolution', 'Reset', 'Fin'].map(byId);
+const PopupMenu1 = byId('PopupMenu1');
+const proposde1 = byId('proposde1');
+const MessageBox = byId('MessageBox');
+
+// ---- The solver ------------------------------------------------------------
+
+// The module reads no clock, file or environment: it imports nothing.
+const wasiImports = {};
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+let solver = null;
+
+export const ready = WebAssembly.instantiateStreaming(fetch(new URL('solveur.wasm', import.meta.url)), wasiImports)
+  .then(({ instance }) => {
+    instance.exports._initialize();
+    solver = instance.exports;
+  });
+
+// One solve: the three coefficient texts, the decimal mark and the four texts
+// the result fields show now. Gives the four result texts, which of them the
+// solve wrote (bit k - 1 for Afficheur<k>), the error kind's name ("" when
+// solved) and the error box's text. Needs `ready`.
+export function Solve(a, b, c, mark, results) {
+  const texts = [a, b, c, mark, ...results].map((text) => encoder.encode(text));
+  let at = solver.solveur_input(texts.reduce((size, text) => size + text.length, 0));
+  // Taken after each call: a call that grows the memory replaces its buffer.
+  const input = new Uint8Array(solver.memory.buffer);
+  for (const text of texts) {
+    input.set(text, at);
+    at += text.length;
+  }
+  const table = solver.solveur_solve(...texts.map((text) => text.length));
+  const memory = solver.memory.buffer;
+  const entries = new Uint32Array(memory, table, 13);
+  const text = (i) => decoder.decode(new Uint8Array(memory, entries[2 * i], entries[2 * i + 1]));
+  return { results: [0, 1, 2, 3].map(text), written: entries[12], kind: text(4), box: text(5) };
+}
+
+// ---- Decimal mark ------------------------------------------------------------
+
+let decimalMark = '.';
+
+// The browser's languages give the mark; the module takes it when it is one
+// character and "." otherwise, as the window does with the system's setting.
+export function ReadDecimalMark() {
+  try {
+    const parts = new Intl.NumberFormat(navigator.languages).formatToParts(1.5);
+    decimalMark = parts.find((part) => part.type === 'decimal')?.value ?? '';
+  } catch {
+    decimalMark = '';  // a language the browser cannot format numbers for
+  }
+}
+export const DecimalMark = () => decimalMark;
+
+// ---- Focus ---------------------------------------------------------------
+
+// The control that has, or last had, the focus; none before the first step.
+let activeControl = null;
+// The control a press of the left mouse button is giving the focus to.
+let pressedControl = null;
+
+const TabStep = { tabStopRequired: true, sameContainerRequired: false };
+const ArrowStep = { tabStopRequired: false, sameContainerRequired: true };
+
+const isField = (control) => control instanceof HTMLInputElement;
+const isButton = (control) => control instanceof HTMLButtonElement;
+
+// The controls that can hold the focus, in tab order: the page lists them so.
+const FocusableControls = (container) => [...container.querySelectorAll('input, button')];
+
+// One step from `start` (or from none) through the controls of `container`,
+// wrapping around; the control found gets the focus and is returned.
+function StepFocus(container, start, forward, rules) {
+  const controls = FocusableControls(container);
+  if (controls.length === 0) return null;
+  let startAt = controls.indexOf(start);
+  if (startAt < 0) startAt = forward ? controls.length - 1 : 0;
+  let at = startAt;
+  do {
+    at = (at + (forward ? 1 : controls.length - 1)) % controls.length;
+    const candidate = controls[at];
+    if (!candidate.disabled && candidate.checkVisibility() &&
+        (!rules.tabStopRequired || candidate.tabIndex >= 0) &&
+        (!rules.sameContainerRequired || candidate.parentElement === container)) {
+      const entering = candidate !== activeControl;
+      candidate.focus();
+      if (activeControl !== candidate) {
+        // No focus event came: the page's window is not the active one.
+        activeControl = candidate;
+        if (entering && isField(candidate)) candidate.select();
+      }
+      return candidate;
+    }
+  } while (at !== startAt);
+  return null;
+}
+
+function StepFromActiveControl(forward, rules) {
+  const container = rules.sameContainerRequired && activeControl ? activeControl.parentElement : Form1;
+  return StepFocus(container, activeControl, forward, rules);
+}
+
+export function SetFocusNextEdit() {
+  StepFromActiveControl(true, TabStep);
+}
+export function SetFocusPreviousEdit() {
+  StepFromActiveControl(false, TabStep);
+}
+
+Form1.addEventListener('focusin', (event) => {
+  const control = event.target;
+  // Focus that comes back to the control that had it (the page's window
+  // activated again, a box or the menu closed) leaves its selection alone.
+  const returning = control === activeControl;
+  const pressed = control === pressedControl;
+  activeControl = control;
+  pressedControl = null;
+  // Entering a field selects its text, unless the left button put the caret.
+  if (isField(control) && !returning && !pressed) control.select();
+});
+
+// Where the focus and the selection were when a box or the menu opened.
+function SavedFocus() {
+  const control = activeControl;
+  if (!control) return null;
+  return { control, start: control.selectionStart, end: control.selectionEnd, direction: control.selectionDirection };
+}
+function RestoreFocus(saved) {
+  if (!saved) return;
+  saved.control.focus();
+  if (isField(saved.control)) saved.control.setSelectionRange(saved.start, saved.end, saved.direction);
+}
+
+// ---- Message boxes ---------------------------------------------------------
+
+// The longest text a box shows: beyond it the middle gives way to " […] ",
+// keeping the start of a quote and the explanation after it. The field that
+// was quoted keeps its whole text.
+const LongestShownText = 600;
+export function ShownText(text) {
+  if (text.length <= LongestShownText) return text;
+  const gap = ' […] ';
+  let head = Math.floor((LongestShownText - gap.length) / 2);
+  let tail = LongestShownText - gap.length - head;
+  // Never between the two halves of a surrogate pair.
+  if (/[\uD800-\uDBFF]/.test(text[head - 1])) --head;
+  if (/[\uDC00-\uDFFF]/.test(text[text.length - tail])) --tail;
+  return text.slice(0, head) + gap + text.slice(text.length - tail);
+}
+
+let boxReturn = null;
+
+// A modal box with one OK button; `icon` is "information" or "error". While
+// it is up the page takes no input; afterwards the focus and the selection
+// are back where they were.
+function AppMessageBox(text, caption, icon) {
+  boxReturn = SavedFocus();
+  byId('MessageBoxCaption').textContent = caption;
+  byId('MessageBoxText').textContent = text;
+  MessageBox.className = icon;
+  MessageBox.setAttribute('role', icon === 'error' ? 'alertdialog' : 'dialog');
+  MessageBox.showModal();
+}
+
+function CloseMessageBox() {
+  if (MessageBox.open) MessageBox.close();
+  const saved = boxReturn;
+  boxReturn = null;
+  RestoreFocus(saved);
+}
+
+byId('MessageBoxOk').addEventListener('click', CloseMessageBox);
+MessageBox.addEventListener('cancel', (event) => {
+  event.preventDefault();
+  CloseMessageBox();
+});
+// However else the browser closes it.
+MessageBox.addEventListener('close', () => {
+  if (boxReturn) CloseMessageBox();
+});
+
+function ReportError(boxText) {
+  AppMessageBox(ShownText(boxText), ApplicationTitle, 'error');
+}
+
+// ---- Commands --------------------------------------------------------------
+
+export function FormCreate(Sender) {
+  ResetClick(Sender);
+}
+
+export function ResolutionClick(Sender) {
+  if (!solver) {
+    ready.then(() => ResolutionClick(Sender), (failure) => {
+      ReportError(`Le module de calcul n'a pas pu être chargé : ${failure.message}`);
+    });
+    return;
+  }
+  const outcome = Solve(Coeff_a.value, Coeff_b.value, Coeff_c.value, decimalMark,
+                        Results.map((field) => field.value));
+  Results.forEach((field, i) => {
+    if (outcome.written & (1 << i)) field.value = outcome.results[i];
+  });
+  if (outcome.kind) ReportError(outcome.box);
+}
+
+export function ResetClick(/* Sender */) {
+  Coeff_a.value = '1';
+  Coeff_b.value = '0';
+  Coeff_c.value = '0';
+  for (const field of Results) field.value = '';
+}
+
+// A page may close only a window that a script opened, or one that has shown
+// nothing else. When the browser keeps it open, the run ends all the same and
+// the next one starts in its place, as if the program had been closed and
+// started again: nothing of the last run is kept.
+export function FinClick(/* Sender */) {
+  window.close();
+  if (window.closed) return;
+  activeControl = null;
+  FormCreate(Form1);
+  StepFocus(Form1, null, true, TabStep);
+}
+
+export function proposde1Click(/* Sender */) {
+  const authorUrl = Form1.dataset.authorUrl;
+  AppMessageBox(`Un programme de Quilm${' '.repeat(7)}${authorUrl}`, 'à propos de...', 'information');
+}
+
+Resolution.addEventListener('click', () => ResolutionClick(Resolution));
+Reset.addEventListener('click', () => ResetClick(Reset));
+Fin.addEventListener('click', () => FinClick(Fin));
+
+// ---- Keys ------------------------------------------------------------------
+
+// The virtual-key codes that the key handler knows.
+const vk = { Enter: 13, PageUp: 33, PageDown: 34, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
+const isArrow = (key) => key === 'ArrowLeft' || key === 'ArrowRight' || key === 'ArrowUp' || key === 'ArrowDown';
+
+// Key-down event of the three coefficient fields and of the page itself.
+// `Key` is left as it is: the field still handles it afterwards. `Shift`
+// (the held modifiers) is not read.
+export function EditxKeyDown(Sender, Key /* , Shift */) {
+  switch (Key) {
+    case vk.Enter:
+    case vk.PageDown:
+    case vk.ArrowRight:
+    case vk.ArrowDown:
+      SetFocusNextEdit();
+      break;
+    case vk.PageUp:
+    case vk.ArrowLeft:
+    case vk.ArrowUp:
+      SetFocusPreviousEdit();
+      break;
+    default:
+      break;
+  }
+}
+
+// Tab, the arrows and Enter as the page's window takes them before the
+// control does; true when the key was used. `control` is null while the page
+// itself has the focus.
+function DialogKey(control, event) {
+  if (event.altKey) return false;
+  if (event.key === 'Tab') {
+    if (event.ctrlKey) return false;
+    StepFromActiveControl(!event.shiftKey, TabStep);
+    return true;
+  }
+  if (isArrow(event.key)) {
+    if (isField(control) || !activeControl) return false;
+    StepFromActiveControl(event.key === 'ArrowRight' || event.key === 'ArrowDown', ArrowStep);
+    return true;
+  }
+  // Only the focused button takes Enter: the window has no default button.
+  if (event.key === 'Enter' && isButton(control) && !event.shiftKey && !event.ctrlKey) {
+    control.click();
+    return true;
+  }
+  return false;
+}
+
+const graphemes = new Intl.Segmenter(undefined, { granularity: 'grapheme' });
+
+// An arrow key's caret movement in a field that no longer has the focus, as
+// the browser moves it in one that has.
+function MoveCaret(field, key, extend) {
+  const { selectionStart: start, selectionEnd: end, value } = field;
+  const backward = field.selectionDirection === 'backward';
+  const anchor = backward ? end : start;
+  const moving = backward ? start : end;
+  let to;
+  if (key === 'ArrowUp') to = 0;
+  else if (key === 'ArrowDown') to = value.length;
+  else if (!extend && start !== end) to = key === 'ArrowLeft' ? start : end;
+  else if (key === 'ArrowLeft') to = moving > 0 ? graphemes.segment(value).containing(moving - 1).index : 0;
+  else if (moving < value.length) {
+    const segment = graphemes.segment(value).containing(moving);
+    to = segment.index + segment.segment.length;
+  } else to = moving;
+  if (extend) field.setSelectionRange(Math.min(anchor, to), Math.max(anchor, to), to < anchor ? 'backward' : 'forward');
+  else field.setSelectionRange(to, to);
+}
+
+// What the control does with a key nobody took before it, where the browser's
+// own handling would differ from the window's.
+function StandardKeyHandling(control, event) {
+  if (control !== document.activeElement) {
+    // The key moved the focus away: its caret movement still belongs to the
+    // field it was typed in, and nothing else of it to the new control.
+    event.preventDefault();
+    if (isField(control) && isArrow(event.key) && !event.altKey) MoveCaret(control, event.key, event.shiftKey);
+    return;
+  }
+  // The browser would click a button for Enter with a modifier, and go back
+  // or forward in its history for Alt with an arrow, leaving the page.
+  if ((isButton(control) && event.key === 'Enter') || (event.altKey && isArrow(event.key))) event.preventDefault();
+}
+
+const isContextMenuKey = (event) =>
+  event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey);
+
+document.addEventListener('keydown', (event) => {
+  if (event.isComposing || MessageBox.open || PopupMenu1.matches(':popover-open')) return;
+  const target = event.target;
+  const control = Form1.contains(target) && target !== Form1 ? target : null;
+  if (!control && target !== document.body && target !== document.documentElement) return;
+  if (isContextMenuKey(event)) {
+    event.preventDefault();
+    ShowContextMenuAtWindowCorner();
+    return;
+  }
+  if (DialogKey(control, event)) {
+    event.preventDefault();
+    return;
+  }
+  const key = vk[event.key] ?? 0;
+  if (control === null) {
+    // The page itself has the focus: its own key-down binding.
+    if (key !== 0) {
+      EditxKeyDown(Form1, key, event);
+      event.preventDefault();
+    }
+    return;
+  }
+  if (key !== 0 && (control === Coeff_a || control === Coeff_b || control === Coeff_c)) {
+    EditxKeyDown(control, key, event);
+  }
+  StandardKeyHandling(control, event);
+}, { capture: true });
+
+// ---- Mouse -----------------------------------------------------------------
+
+document.addEventListener('mousedown', (event) => {
+  const target = event.target;
+  if (MessageBox.contains(target) || PopupMenu1.contains(target)) return;
+  const control = target.closest?.('input, button');
+  const ours = control && Form1.contains(control);
+  if (ours && event.button === 0) {
+    // The left button focuses a button too, in every browser.
+    pressedControl = control;
+    if (isButton(control)) control.focus();
+    return;
+  }
+  if (ours && event.button === 1) return;  // the browser's own paste and scrolling
+  // Labels, the background and a right-click on a button leave the focus
+  // where it is; a right-click on a field enters it.
+  event.preventDefault();
+  if (ours && event.button === 2 && isField(control) && control !== document.activeElement) control.focus();
+}, { capture: true });
+
+document.addEventListener('pointercancel', () => { pressedControl = null; });
+document.addEventListener('click', (event) => {
+  pressedControl = null;
+  // A label does not hand its field the focus.
+  if (event.target.closest?.('label')) event.preventDefault();
+}, { capture: true });
+
+// ---- Context menu ----------------------------------------------------------
+
+function ShowContextMenu(x, y) {
+  if (PopupMenu1.matches(':popover-open')) PopupMenu1.hidePopover();
+  PopupMenu1.showPopover();
+  // Top-left corner at the point, moved back in where the page would cut it.
+  const { width, height } = PopupMenu1.getBoundingClientRect();
+  PopupMenu1.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
+  PopupMenu1.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
+  proposde1.focus();
+}
+
+function ShowContextMenuAtWindowCorner() {
+  const corner = Form1.getBoundingClientRect();
+  ShowContextMenu(corner.left, corner.top);
+}
+
+document.addEventListener('contextmenu', (event) => {
+  event.preventDefault();
+  if (MessageBox.open || PopupMenu1.contains(event.target)) return;
+  // Chromium marks a menu asked for from the keyboard with button -1.
+  if (event.button === -1) ShowContextMenuAtWindowCorner();
+  else ShowContextMenu(event.clientX, event.clientY);
+});
+
+function ChooseAbout() {
+  PopupMenu1.hidePopover();
+  proposde1Click(proposde1);
+}
+
+proposde1.addEventListener('click', ChooseAbout);
+PopupMenu1.addEventListener('keydown', (event) => {
+  if (event.key === 'Enter' || event.key === ' ') {
+    event.preventDefault();
+    ChooseAbout();
+  } else if (event.key !== 'Escape') {
+    event.preventDefault();  // one item: nowhere else to go
+  }
+});
+PopupMenu1.addEventListener('toggle', (event) => {
+  if (event.newState !== 'closed') return;
+  const focused = document.activeElement;
+  if (activeControl && (focused === document.body || PopupMenu1.contains(focused))) activeControl.focus();
+});
+
+// ---- Start-up ----------------------------------------------------------------
+
+addEventListener('languagechange', ReadDecimalMark);
+ReadDecimalMark();
+FormCreate(Form1);
+StepFocus(Form1, null, true, TabStep);
+
+if ('serviceWorker' in navigator) {
+  // Keeps the page's files, so that it also opens without a network.
+  navigator.serviceWorker.register(new URL('sw.js', import.meta.url)).catch(() => {});
+}

@@ -1,0 +1,75 @@
+// The page's C interface to the solver. Texts cross as UTF-8 through one
+// buffer in the module's memory: the page asks for room with solveur_input,
+// writes the eight texts there one after the other, and calls solveur_solve
+// with their sizes. What comes back is a table of six (address, size) pairs
+// and the solve's written bits, valid until the next call.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "arithmetic.h"
+#include "decimal_mark.h"
+#include "failure.h"
+#include "solve_equation.h"
+
+namespace {
+
+// The module starts as the program does, in the arithmetic's environment.
+[[maybe_unused]] const bool gStarted = (solveur::fpu::LoadStartupEnvironment(), true);
+
+std::string gInput;
+
+// The texts the last solve left: the four result fields, the error kind's
+// name ("" when solved) and the error box's text.
+std::array<std::string, 6> gOutput;
+std::array<std::uint32_t, 13> gTable;
+
+}  // namespace
+
+extern "C" {
+
+// Room for `size` bytes of input; its address. Memory grows as needed: any
+// text fits that the module's memory can hold.
+[[clang::export_name("solveur_input")]] char* SolveurInput(std::uint32_t size) {
+  gInput.resize(size);
+  return gInput.data();
+}
+
+// Solves the input: Coeff_a, Coeff_b and Coeff_c, the decimal mark as the
+// browser's language gives it, then the texts that Afficheur1 to Afficheur4
+// show now, which the fields not written by this solve keep.
+[[clang::export_name("solveur_solve")]] const std::uint32_t* SolveurSolve(
+    std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t mark, std::uint32_t r1,
+    std::uint32_t r2, std::uint32_t r3, std::uint32_t r4) {
+  const std::string_view input = gInput;
+  std::size_t at = 0;
+  const auto next = [&](std::uint32_t size) {
+    const std::string_view text = input.substr(at, size);
+    at += size;
+    return text;
+  };
+  const solveur::StringSlot coeffA{std::string(next(a))}, coeffB{std::string(next(b))},
+      coeffC{std::string(next(c))};
+  // The window's rule: one character is the mark, anything else gives ".".
+  solveur::ReadDecimalMark(next(mark));
+  std::array<solveur::StringSlot, 4> results{solveur::StringSlot{std::string(next(r1))},
+                                             solveur::StringSlot{std::string(next(r2))},
+                                             solveur::StringSlot{std::string(next(r3))},
+                                             solveur::StringSlot{std::string(next(r4))}};
+  const solveur::SolveOutcome outcome = solveur::TrySolveEquation(
+      {coeffA, coeffB, coeffC, results[0], results[1], results[2], results[3]},
+      solveur::DecimalMark());
+
+  for (std::size_t i = 0; i < results.size(); ++i) gOutput[i] = results[i].View();
+  gOutput[4] = solveur::KindName(outcome.error);
+  gOutput[5] = outcome.Solved() ? std::string() : solveur::ErrorBoxText(outcome.message);
+  for (std::size_t i = 0; i < gOutput.size(); ++i) {
+    gTable[2 * i] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(gOutput[i].data()));
+    gTable[2 * i + 1] = static_cast<std::uint32_t>(gOutput[i].size());
+  }
+  gTable[12] = outcome.written;
+  return gTable.data();
+}
+
+}  // extern "C"
