@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "arithmetic.h"
-#include "decimal_mark.h"
-#include "failure.h"
-#include "solve_equation.h"
+#include "solver/arithmetic.h"
+#include "solver/decimal_mark.h"
+#include "solver/failure.h"
+#include "solver/solve_equation.h"
 
 namespace {
 
