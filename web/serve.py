@@ -41,9 +41,15 @@ def main():
     args = parser.parse_args()
 
     handler = functools.partial(Handler, directory=args.root)
-    with http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler) as server:
+    try:
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler)
+    except OSError as error:
+        sys.exit(f"serve.py: cannot serve on 127.0.0.1:{args.port} ({error.strerror}): "
+                 "choose another port with --port N")
+    with server:
         server.verbose = not args.quiet
-        print(f"Solveur: http://127.0.0.1:{server.server_port}/", flush=True)
+        print(f"Solveur is served at http://127.0.0.1:{server.server_port}/ : open that address"
+              " in a browser (Ctrl+C stops the server).", flush=True)
         try:
             server.serve_forever()
         except KeyboardInterrupt:

@@ -1,0 +1,177 @@
+// The keys as a person presses them: every row of the table "what the user
+// gets, by place of the focus" from a coefficient field, a result field and a
+// button, then the walks through the focus order and how a field is entered.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { fieldTexts, focused, selection, setFields, startSession } from './browser.mjs';
+
+let session, page;
+before(async () => {
+  session = await startSession();
+  page = await session.open();
+});
+after(() => session?.close());
+
+const order = ['Coeff_a', 'Coeff_b', 'Coeff_c', 'Resolution', 'Reset',
+               'Afficheur1', 'Afficheur2', 'Afficheur3', 'Afficheur4', 'Fin'];
+const neighbour = (id, step) => order[(order.indexOf(id) + step + order.length) % order.length];
+
+// Where the focus goes, and what the key did to the control it was typed in:
+// the caret and selection of a field as [start, end], or "clicks".
+const next = { move: 1 };
+const previous = { move: -1 };
+const none = { move: 0 };
+const caret = (start, end = start) => ({ move: 0, field: [start, end] });
+
+// Every field holds a text of its own with the caret after its first
+// character; the coefficients make an equation with two real roots.
+const startTexts = ['100', '-300', '200', '12345', '67890', '13579', '24680'];
+const solved = ['100', '-300', '200', '10000', 'Il existe 2 racines réelles', '2', '1'];
+
+// key, in a coefficient field, in a result field, on a button
+const rows = [
+  ['Tab', next, next, next],
+  ['Shift+Tab', previous, previous, previous],
+  ['Control+Tab', none, none, none],
+  ['Alt+Tab', none, none, none],
+  ['Enter', next, none, { ...none, clicks: true }],
+  ['NumpadEnter', next, none, { ...none, clicks: true }],
+  ['Shift+Enter', next, none, none],
+  ['Control+Enter', next, none, none],
+  ['Alt+Enter', next, none, none],
+  ['ArrowRight', { ...caret(2), ...next }, caret(2), next],
+  ['ArrowLeft', { ...caret(0), ...previous }, caret(0), previous],
+  // The browser's own caret movement in a single-line field.
+  ['ArrowDown', { ...next, field: 'end' }, { move: 0, field: 'end' }, next],
+  ['ArrowUp', { ...caret(0), ...previous }, caret(0), previous],
+  ['Shift+ArrowRight', { ...caret(1, 2), ...next }, caret(1, 2), next],
+  ['Shift+ArrowLeft', { ...caret(0, 1), ...previous }, caret(0, 1), previous],
+  // The window leaves dialog keys alone while Alt is held.
+  ['Alt+ArrowRight', next, none, none],
+  ['Alt+ArrowUp', previous, none, none],
+  ['Alt+PageDown', next, none, none],
+  ['PageDown', next, none, none],
+  ['PageUp', previous, none, none],
+  ['Escape', none, none, none],
+  ['Space', { ...none, typed: ' ' }, { ...none, typed: ' ' }, { ...none, clicks: true }],
+];
+
+// A representative of each place; Fin is left out, its click ends the run.
+const places = [['coefficient', 'Coeff_b', 1], ['result', 'Afficheur2', 4], ['button', 'Resolution', -1]];
+
+describe('the key table', () => {
+  for (const [key, ...outcomes] of rows) {
+    for (const [p, [place, id, index]] of places.entries()) {
+      const outcome = outcomes[p];
+      test(`${key} ${place === 'button' ? 'on' : 'in'} ${id}`, async () => {
+        await setFields(page, startTexts);
+        await page.evaluate((id) => {
+          const control = document.getElementById(id);
+          control.focus();
+          if (control.setSelectionRange) control.setSelectionRange(1, 1);
+        }, id);
+        await page.keyboard.press(key);
+
+        assert.equal(await focused(page), neighbour(id, outcome.move), 'focus');
+        const texts = await fieldTexts(page);
+        const expected = [...(outcome.clicks ? solved : startTexts)];
+        if (outcome.typed) expected[index] = expected[index].slice(0, 1) + outcome.typed + expected[index].slice(1);
+        assert.deepEqual(texts, expected, 'texts');
+        if (index >= 0) {
+          const length = startTexts[index].length;
+          const field = outcome.field === 'end' ? [length, length] : outcome.field ?? (outcome.typed ? [2, 2] : [1, 1]);
+          if (outcome.move === 0) assert.deepEqual(await selection(page, id), field, 'caret');
+          else if (outcome.field) assert.deepEqual(await selection(page, id), field, 'caret of the field left');
+        }
+      });
+    }
+  }
+});
+
+describe('walks through the focus order', () => {
+  const walk = async (key, from, count) => {
+    await page.evaluate((id) => document.getElementById(id).focus(), from);
+    const visited = [];
+    for (let i = 0; i < count; i++) {
+      await page.keyboard.press(key);
+      visited.push(await focused(page));
+    }
+    return visited;
+  };
+
+  test('Tab visits every control and wraps to Coeff_a', async () => {
+    assert.deepEqual(await walk('Tab', 'Coeff_a', 10), [...order.slice(1), 'Coeff_a']);
+  });
+  test('Shift+Tab, Up, Left and Page Up in Coeff_a wrap to Fin', async () => {
+    for (const key of ['Shift+Tab', 'ArrowUp', 'ArrowLeft', 'PageUp']) {
+      assert.deepEqual(await walk(key, 'Coeff_a', 1), ['Fin'], key);
+    }
+  });
+  test('Down from Coeff_a walks to Afficheur1, where it moves the caret only', async () => {
+    assert.deepEqual(await walk('ArrowDown', 'Coeff_a', 6),
+                     ['Coeff_b', 'Coeff_c', 'Resolution', 'Reset', 'Afficheur1', 'Afficheur1']);
+  });
+  test('Down on Fin goes to Coeff_a; Up to Afficheur4, and stays there', async () => {
+    assert.deepEqual(await walk('ArrowDown', 'Fin', 1), ['Coeff_a']);
+    assert.deepEqual(await walk('ArrowUp', 'Fin', 2), ['Afficheur4', 'Afficheur4']);
+  });
+  test('Enter in Coeff_c goes to Résolution without solving; a second Enter solves', async () => {
+    await setFields(page, ['1', '-3', '2', '', '', '', '']);
+    await page.evaluate(() => document.getElementById('Coeff_c').focus());
+    await page.keyboard.press('Enter');
+    assert.equal(await focused(page), 'Resolution');
+    assert.deepEqual((await fieldTexts(page)).slice(3), ['', '', '', '']);
+    await page.keyboard.press('Enter');
+    assert.deepEqual((await fieldTexts(page)).slice(3), ['1', 'Il existe 2 racines réelles', '2', '1']);
+    assert.equal(await focused(page), 'Resolution');
+  });
+  test('Right with the caret inside a coefficient leaves the field at once', async () => {
+    await setFields(page, ['12345']);
+    await page.evaluate(() => { const a = document.getElementById('Coeff_a'); a.focus(); a.setSelectionRange(2, 2); });
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(page), 'Coeff_b');
+    assert.deepEqual(await selection(page, 'Coeff_a'), [3, 3]);
+  });
+});
+
+describe('entering a field', () => {
+  test('by the keyboard selects its whole text, so that typing replaces it', async () => {
+    await setFields(page, ['1', '-3', '2']);
+    await page.evaluate(() => document.getElementById('Coeff_a').focus());
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await selection(page, 'Coeff_b'), [0, 2]);
+    await page.keyboard.type('7');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await selection(page, 'Coeff_c'), [0, 1]);
+    assert.deepEqual((await fieldTexts(page)).slice(0, 3), ['1', '7', '2']);
+  });
+  test('by a click puts the caret where the mouse pressed', async () => {
+    await setFields(page, ['1', '0', '0', '', 'Il existe 2 racines réelles']);
+    await page.evaluate(() => document.getElementById('Coeff_a').focus());
+    const box = await page.locator('#Afficheur2').boundingBox();
+    await page.mouse.click(box.x + 4, box.y + box.height / 2);
+    assert.equal(await focused(page), 'Afficheur2');
+    assert.deepEqual(await selection(page, 'Afficheur2'), [0, 0]);
+  });
+  test('a click on a button focuses it, a click on a label or the background does not move the focus', async () => {
+    await page.evaluate(() => document.getElementById('Coeff_b').focus());
+    await page.click('#Label7');
+    await page.mouse.click(640, 310);
+    assert.equal(await focused(page), 'Coeff_b');
+    await page.click('#Reset');
+    assert.equal(await focused(page), 'Reset');
+    assert.deepEqual(await fieldTexts(page), ['1', '0', '0', '', '', '', '']);
+  });
+  test('coming back to the page leaves the selection as it was', async () => {
+    await setFields(page, ['12345']);
+    await page.evaluate(() => {
+      const a = document.getElementById('Coeff_a');
+      a.focus();
+      a.setSelectionRange(1, 3);
+      // The page's window loses the focus to another program and gets it back.
+      a.blur();
+      a.focus();
+    });
+    assert.deepEqual(await selection(page, 'Coeff_a'), [1, 3]);
+  });
+});
