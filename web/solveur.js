@@ -182,6 +182,11 @@ function CloseMessageBox() {
 }
 
 byId('MessageBoxOk').addEventListener('click', CloseMessageBox);
+// A click on the page behind the box lands on the box itself: it leaves the
+// focus on OK, as a click on a disabled window does.
+MessageBox.addEventListener('mousedown', (event) => {
+  if (event.target === MessageBox) event.preventDefault();
+});
 MessageBox.addEventListener('cancel', (event) => {
   event.preventDefault();
   CloseMessageBox();

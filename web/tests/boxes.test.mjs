@@ -1,0 +1,267 @@
+// The error boxes, the about box and the context menu as a person meets them:
+// what they show, that the page takes no input meanwhile, and that the focus
+// and the selection are back where they were afterwards. Then the decimal
+// mark of the browser's language, "Fin", and the page without a network.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { fieldTexts, focused, messageBox, selection, setFields, startSession } from './browser.mjs';
+
+const about = { caption: 'à propos de...', text: `Un programme de Quilm${' '.repeat(7)}www.quilm.example`,
+                icon: 'information', elements: 0 };
+const errorBox = (text) => ({ caption: 'Solveur', text, icon: 'error', elements: 0 });
+
+let session, page;
+before(async () => {
+  session = await startSession();
+  page = await session.open();
+});
+after(() => session?.close());
+
+const menuPlace = (page) => page.evaluate(() => {
+  const menu = document.getElementById('PopupMenu1');
+  if (!menu.matches(':popover-open')) return null;
+  const { left, top } = menu.getBoundingClientRect();
+  return [left, top];
+});
+const centre = async (selector) => {
+  const box = await page.locator(selector).boundingBox();
+  // Whole pixels: where a mouse event can be.
+  return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
+};
+
+describe('error boxes', () => {
+  const cases = [
+    // coefficients, box text, result fields after it
+    [['abc', '1', '2'], "'abc' n'est pas une valeur en virgule flottante correcte.", ['', '', '', '']],
+    [['1', '2', ''], "'' n'est pas une valeur en virgule flottante correcte.", ['', '', '', '']],
+    [[' 1 2 ', '0', '0'], "' 1 2 ' n'est pas une valeur en virgule flottante correcte.", ['', '', '', '']],
+    [['<b>1</b>&amp;', '0', '0'], "'<b>1</b>&amp;' n'est pas une valeur en virgule flottante correcte.", ['', '', '', '']],
+    [['1E400', '0', '0'], 'Débordement en virgule flottante.', ['', '', '', '']],
+    [['1E5000', '0', '0'], "'1E5000' n'est pas une valeur en virgule flottante correcte.", ['', '', '', '']],
+    [['1', '1E8', '0'], 'Opération en virgule flottante incorrecte.', ['', '', '', '']],
+    [['1E-310', '1', '0'], 'Débordement en virgule flottante.', ['1', '', '', '']],
+  ];
+  for (const [coefficients, text, results] of cases) {
+    test(`${JSON.stringify(coefficients)} clicked: "${text}", then OK gives the focus back to Résolution`, async () => {
+      await setFields(page, [...coefficients, '', '', '', '']);
+      await page.click('#Resolution');
+      assert.deepEqual(await messageBox(page), errorBox(text));
+      assert.deepEqual(await fieldTexts(page), [...coefficients, ...results]);
+      await page.click('#MessageBoxOk');
+      assert.equal(await messageBox(page), null);
+      assert.equal(await focused(page), 'Resolution');
+      // The next solve computes as if nothing had happened.
+      await setFields(page, ['1', '-3', '2']);
+      await page.keyboard.press('Enter');
+      assert.deepEqual((await fieldTexts(page)).slice(3), ['1', 'Il existe 2 racines réelles', '2', '1']);
+    });
+  }
+
+  test('while a box is up the page takes no click and no key; Escape and Enter close it', async () => {
+    await setFields(page, ['abc', '0', '0', '7', '8', '9', '10']);
+    await page.evaluate(() => document.getElementById('Resolution').focus());
+    await page.keyboard.press('Enter');
+    assert.ok(await messageBox(page));
+    await page.mouse.click(...await centre('#Reset'));
+    await page.mouse.click(...await centre('#Coeff_b'), { button: 'right' });
+    assert.deepEqual(await fieldTexts(page), ['abc', '0', '0', '7', '8', '9', '10']);
+    assert.equal(await menuPlace(page), null);
+    assert.equal(await focused(page), 'MessageBoxOk');
+    await page.keyboard.press('Tab');
+    assert.ok(await messageBox(page), 'Tab stays in the box');
+    await page.keyboard.press('Escape');
+    assert.equal(await messageBox(page), null);
+    assert.equal(await focused(page), 'Resolution');
+    await page.keyboard.press('Space');
+    await page.keyboard.press('Enter');
+    assert.equal(await messageBox(page), null);
+    assert.equal(await focused(page), 'Resolution');
+  });
+
+  test('a megabyte pasted into a field: a short box, the whole text kept, the page still answers', async () => {
+    const long = 'x'.repeat(1 << 20);
+    await setFields(page, ['1', '0', '0', '', '', '', '']);
+    await page.evaluate(() => { const a = document.getElementById('Coeff_a'); a.focus(); a.select(); });
+    await page.evaluate((text) => {
+      const data = new DataTransfer();
+      data.setData('text/plain', text);
+      document.getElementById('Coeff_a').dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+      // What the browser does with an untaken paste, as one edit.
+      document.execCommand('insertText', false, text);
+    }, long);
+    assert.equal((await fieldTexts(page))[0].length, long.length);
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'Resolution');
+    await page.keyboard.press('Enter');
+    const box = await messageBox(page);
+    const expected = await page.evaluate(async (text) => (await import('./solveur.js'))
+      .ShownText(`'${text}' n'est pas une valeur en virgule flottante correcte.`), long);
+    assert.equal(box.text, expected);
+    assert.ok(box.text.length <= 600 && box.text.includes(' […] '), `${box.text.length} characters shown`);
+    await page.keyboard.press('Enter');
+    assert.equal((await fieldTexts(page))[0], long);
+    assert.equal(await focused(page), 'Resolution');
+  });
+});
+
+describe('the context menu and the about box', () => {
+  test('a right-click on a field without the focus enters it and opens the menu at the pointer', async () => {
+    await setFields(page, ['12', '345', '6']);
+    await page.evaluate(() => document.getElementById('Coeff_a').focus());
+    const [x, y] = await centre('#Coeff_b');
+    await page.mouse.click(x, y, { button: 'right' });
+    assert.equal(await focused(page), 'proposde1');
+    assert.deepEqual(await menuPlace(page), [x, y]);
+    await page.keyboard.press('Escape');
+    assert.equal(await menuPlace(page), null);
+    assert.equal(await focused(page), 'Coeff_b');
+    assert.deepEqual(await selection(page, 'Coeff_b'), [0, 3]);
+  });
+
+  test('a right-click on a button, a label or the background leaves the focus where it is', async () => {
+    for (const selector of ['#Reset', '#Label3', '#Form1']) {
+      await page.evaluate(() => { const c = document.getElementById('Coeff_c'); c.focus(); c.setSelectionRange(1, 1); });
+      const [x, y] = selector === '#Form1' ? [600, 40] : await centre(selector);
+      await page.mouse.click(x, y, { button: 'right' });
+      assert.deepEqual(await menuPlace(page), [x, y], selector);
+      await page.mouse.click(5, 380);  // outside the menu: it closes and nothing is chosen
+      assert.equal(await menuPlace(page), null, selector);
+      assert.equal(await messageBox(page), null, selector);
+      assert.equal(await focused(page), 'Coeff_c', selector);
+      assert.deepEqual(await selection(page, 'Coeff_c'), [1, 1], selector);
+    }
+  });
+
+  test('the menu key and Shift+F10 open it at the window\'s top-left corner, wherever the focus is', async () => {
+    const corner = await page.evaluate(() => {
+      const { left, top } = document.getElementById('Form1').getBoundingClientRect();
+      return [left, top];
+    });
+    for (const [key, id] of [['ContextMenu', 'Resolution'], ['Shift+F10', 'Afficheur2'], ['ContextMenu', 'Coeff_a']]) {
+      await page.evaluate((id) => document.getElementById(id).focus(), id);
+      await page.keyboard.press(key);
+      assert.deepEqual(await menuPlace(page), corner, `${key} on ${id}`);
+      await page.keyboard.press('Escape');
+      assert.equal(await focused(page), id, `${key} on ${id}`);
+    }
+  });
+
+  test('choosing "à propos de..." shows the about box; afterwards focus and selection are as they were', async () => {
+    await setFields(page, ['12345']);
+    await page.evaluate(() => { const a = document.getElementById('Coeff_a'); a.focus(); a.setSelectionRange(1, 3); });
+    const [x, y] = await centre('#Label1');
+    await page.mouse.click(x, y, { button: 'right' });
+    assert.equal(await page.locator('#proposde1').textContent(), 'à propos de...');
+    await page.click('#proposde1');
+    assert.equal(await menuPlace(page), null);
+    assert.deepEqual(await messageBox(page), about);
+    await page.click('#MessageBoxOk');
+    assert.equal(await focused(page), 'Coeff_a');
+    assert.deepEqual(await selection(page, 'Coeff_a'), [1, 3]);
+
+    // The same from the keyboard: the menu key, then Enter on the item and on OK.
+    await page.keyboard.press('ContextMenu');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await messageBox(page), about);
+    await page.keyboard.press('Enter');
+    assert.equal(await messageBox(page), null);
+    assert.equal(await focused(page), 'Coeff_a');
+    assert.deepEqual(await selection(page, 'Coeff_a'), [1, 3]);
+  });
+});
+
+describe('the decimal mark of the browser\'s language', () => {
+  const rows = [
+    // language, coefficients, the results shown
+    ['fr-FR', ['0,5', '-1,25', '0,5'], ['0,562', 'Il existe 2 racines réelles', '2', '0,5']],
+    ['de-CH', ['0.5', '-1.25', '0.5'], ['0.562', 'Il existe 2 racines réelles', '2', '0.5']],
+    ['en-US', ['0.5', '-1.25', '0.5'], ['0.562', 'Il existe 2 racines réelles', '2', '0.5']],
+  ];
+  for (const [locale, coefficients, results] of rows) {
+    test(`${locale}: ${JSON.stringify(coefficients)} solve, and the other mark is refused`, async () => {
+      const localPage = await session.open(locale);
+      await setFields(localPage, coefficients);
+      await localPage.click('#Resolution');
+      assert.deepEqual(await fieldTexts(localPage), [...coefficients, ...results]);
+      const other = coefficients[0].includes(',') ? '0.5' : '0,5';
+      await setFields(localPage, [other]);
+      await localPage.click('#Resolution');
+      assert.equal((await messageBox(localPage)).text, `'${other}' n'est pas une valeur en virgule flottante correcte.`);
+      await localPage.context().close();
+    });
+  }
+
+  test('is read again when the browser\'s language changes', async () => {
+    const localPage = await session.open('en-US');
+    const solveHalf = async () => {
+      await setFields(localPage, ['1', '0', '-0,25', '', '', '', '']);
+      await localPage.click('#Resolution');
+      const box = await messageBox(localPage);
+      if (box) await localPage.click('#MessageBoxOk');
+      return box ? 'refused' : (await fieldTexts(localPage)).slice(3);
+    };
+    assert.equal(await solveHalf(), 'refused');
+    await localPage.evaluate(() => {
+      Object.defineProperty(navigator, 'languages', { value: ['fr-FR', 'fr'], configurable: true });
+      window.dispatchEvent(new Event('languagechange'));
+    });
+    assert.deepEqual(await solveHalf(), ['1', 'Il existe 2 racines réelles', '0,5', '-0,5']);
+    await localPage.context().close();
+  });
+});
+
+describe('Fin', () => {
+  test('closes a page that may close itself', async () => {
+    // One that a script opened.
+    const opener = await session.open();
+    const [own] = await Promise.all([opener.context().waitForEvent('page'),
+                                     opener.evaluate(() => { window.open(location.href); })]);
+    await own.waitForLoadState();
+    await own.evaluate(async () => (await import('./solveur.js')).ready);
+    const closed = own.waitForEvent('close');
+    await own.click('#Fin');
+    await closed;
+    assert.ok(own.isClosed());
+    await opener.context().close();
+  });
+
+  test('where the browser keeps the page, the run ends and a new one starts in its place', async () => {
+    const kept = await session.open();
+    // A page reached from another may not close itself.
+    await kept.goto(`${session.url}?again`);
+    await kept.evaluate(async () => (await import('./solveur.js')).ready);
+    await setFields(kept, ['5', '6', '7', '1', '2', '3', '4']);
+    await kept.evaluate(() => document.getElementById('Fin').focus());
+    await kept.keyboard.press('Shift+Enter');
+    assert.deepEqual(await fieldTexts(kept), ['5', '6', '7', '1', '2', '3', '4'], 'Shift+Enter does nothing');
+    await kept.keyboard.press('Enter');
+    assert.ok(!kept.isClosed());
+    assert.deepEqual(await fieldTexts(kept), ['1', '0', '0', '', '', '', '']);
+    assert.equal(await focused(kept), 'Coeff_a');
+    assert.deepEqual(await selection(kept, 'Coeff_a'), [0, 1]);
+    assert.deepEqual(kept.errors, []);
+    await kept.context().close();
+  });
+});
+
+test('once opened, the page works without a network', async () => {
+  const context = await session.browser.newContext({ locale: 'fr-FR' });
+  const online = await context.newPage();
+  await online.goto(session.url);
+  await online.evaluate(async () => { await navigator.serviceWorker.ready; });
+  await context.setOffline(true);
+  const offline = await context.newPage();
+  await offline.goto(session.url);
+  await offline.evaluate(async () => (await import('./solveur.js')).ready);
+  await setFields(offline, ['1', '2', '5']);
+  await offline.click('#Resolution');
+  assert.deepEqual((await fieldTexts(offline)).slice(3), ['-16', 'Il existe 2 racines complexes conjugées', '-1+i2', '-1-i2']);
+  const fonts = await offline.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].map((face) => face.status);
+  });
+  assert.deepEqual(fonts, ['loaded', 'loaded', 'loaded']);
+  await context.close();
+});
