@@ -27,7 +27,7 @@ LIBERATION_COPYRIGHT = Path("/usr/share/doc/fonts-liberation2/copyright")
 FAMILY = "Solveur Sans"
 ICON_SIZES = (32, 192, 512)
 
-COPIED = ("solveur.css", "solveur.js", "manifest.webmanifest")
+COPIED = ("solveur.js", "manifest.webmanifest")
 
 
 def author_url():
@@ -136,14 +136,20 @@ def main():
         shutil.rmtree(out)
     out.mkdir(parents=True)
 
+    css = (WEB / "solveur.css").read_text(encoding="utf-8")
     page = (WEB / "index.html").read_text(encoding="utf-8")
     page = page.replace("@SOLVEUR_AUTHOR_URL@", html.escape(author_url()))
+    # In the page itself: a style sheet of its own would hold the first paint
+    # back by one more request.
+    stylesheet = '<link rel="stylesheet" href="solveur.css">'
+    if stylesheet not in page:
+        raise SystemExit(f"build_site: index.html has no {stylesheet}")
+    page = page.replace(stylesheet, f"<style>\n{css}</style>")
     (out / "index.html").write_text(page, encoding="utf-8")
     for name in COPIED:
         shutil.copyfile(WEB / name, out / name)
     shutil.copyfile(args.wasm, out / "solveur.wasm")
 
-    css = (WEB / "solveur.css").read_text(encoding="utf-8")
     for url, source, points in font_faces(css):
         write_font(source, points, out / url)
     write_licence(out / "fonts" / "LICENSE.txt")

@@ -50,7 +50,9 @@ export function Solve(a, b, c, mark, results) {
 
 // ---- Decimal mark ------------------------------------------------------------
 
-let decimalMark = '.';
+// Read at the first solve rather than at start-up: the browser's first
+// number format costs more than the rest of the start-up.
+let decimalMark = null;
 
 // The browser's languages give the mark; the module takes it when it is one
 // character and "." otherwise, as the window does with the system's setting.
@@ -62,7 +64,10 @@ export function ReadDecimalMark() {
     decimalMark = '';  // a language the browser cannot format numbers for
   }
 }
-export const DecimalMark = () => decimalMark;
+export function DecimalMark() {
+  if (decimalMark === null) ReadDecimalMark();
+  return decimalMark;
+}
 
 // ---- Focus ---------------------------------------------------------------
 
@@ -213,7 +218,7 @@ export function ResolutionClick(Sender) {
     });
     return;
   }
-  const outcome = Solve(Coeff_a.value, Coeff_b.value, Coeff_c.value, decimalMark,
+  const outcome = Solve(Coeff_a.value, Coeff_b.value, Coeff_c.value, DecimalMark(),
                         Results.map((field) => field.value));
   Results.forEach((field, i) => {
     if (outcome.written & (1 << i)) field.value = outcome.results[i];
@@ -299,7 +304,9 @@ function DialogKey(control, event) {
   return false;
 }
 
-const graphemes = new Intl.Segmenter(undefined, { granularity: 'grapheme' });
+// Made at the first use: making one costs more than the rest of the start-up.
+let segmenter = null;
+const graphemes = () => (segmenter ??= new Intl.Segmenter(undefined, { granularity: 'grapheme' }));
 
 // An arrow key's caret movement in a field that no longer has the focus, as
 // the browser moves it in one that has.
@@ -312,9 +319,9 @@ function MoveCaret(field, key, extend) {
   if (key === 'ArrowUp') to = 0;
   else if (key === 'ArrowDown') to = value.length;
   else if (!extend && start !== end) to = key === 'ArrowLeft' ? start : end;
-  else if (key === 'ArrowLeft') to = moving > 0 ? graphemes.segment(value).containing(moving - 1).index : 0;
+  else if (key === 'ArrowLeft') to = moving > 0 ? graphemes().segment(value).containing(moving - 1).index : 0;
   else if (moving < value.length) {
-    const segment = graphemes.segment(value).containing(moving);
+    const segment = graphemes().segment(value).containing(moving);
     to = segment.index + segment.segment.length;
   } else to = moving;
   if (extend) field.setSelectionRange(Math.min(anchor, to), Math.max(anchor, to), to < anchor ? 'backward' : 'forward');
@@ -443,7 +450,6 @@ PopupMenu1.addEventListener('toggle', (event) => {
 // ---- Start-up ----------------------------------------------------------------
 
 addEventListener('languagechange', ReadDecimalMark);
-ReadDecimalMark();
 FormCreate(Form1);
 StepFocus(Form1, null, true, TabStep);
 

@@ -1,0 +1,101 @@
+// The web page's load to first paint in Debian's headless chromium, against a
+// blank page that loads the same fonts, alternating in one run; then how long
+// until the solver can solve, and the sizes of the .wasm and of the whole site,
+// gzipped.
+//
+//     scripts/web build && (cd web && npm ci)
+//     node bench/web/web_bench.mjs [--runs N]
+//
+// Every load is in a fresh browser context: nothing cached, no service worker.
+// Times run from the navigation's start; medians after warm-up.
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+import { gzipSync } from 'node:zlib';
+
+const { values: options } = parseArgs({ options: { runs: { type: 'string', default: '31' }, 'warm-up': { type: 'string', default: '3' } } });
+const runs = Number(options.runs);
+const warmUp = Number(options['warm-up']);
+
+const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+const built = path.join(root, 'build-web');
+
+// The site and the blank page side by side, served alike.
+const served = mkdtempSync(path.join(os.tmpdir(), 'solveur-web-bench-'));
+cpSync(built, served, { recursive: true });
+const css = readFileSync(path.join(root, 'web/solveur.css'), 'utf8');
+const faces = css.match(/@font-face\s*{[^}]*}/g).join('\n');
+const preloads = [...css.matchAll(/url\("([^"]+\.woff2)"\)/g)]
+  .map(([, url]) => `<link rel="preload" href="${url}" as="font" type="font/woff2" crossorigin>`).join('\n');
+writeFileSync(path.join(served, 'blank.html'), `<!doctype html>
+<html lang="fr"><head><meta charset="utf-8"><title>blank</title>
+${preloads}
+<style>${faces}
+body { margin: 0; font: 19px "Solveur Sans", sans-serif; }</style></head>
+<body><b>Résolution</b> <i><b>Résultats :</b></i> Racine 1 :</body></html>
+`);
+process.env.SOLVEUR_WEB_SITE = served;
+const { launchBrowser, serveSite } = await import('../../web/tests/browser.mjs');
+
+const [browser, server] = await Promise.all([launchBrowser(), serveSite()]);
+
+// One cold load: first contentful paint, and for the page also the moment its
+// solver is ready, both from the navigation's start (ms).
+async function load(url, solver) {
+  const context = await browser.newContext({ serviceWorkers: 'block', viewport: { width: 800, height: 400 } });
+  const page = await context.newPage();
+  await page.goto(url);
+  const times = await page.evaluate(async (solver) => {
+    const paint = await new Promise((resolve) => {
+      new PerformanceObserver((list, observer) => {
+        const entry = list.getEntries().find((e) => e.name === 'first-contentful-paint');
+        if (entry) { observer.disconnect(); resolve(entry.startTime); }
+      }).observe({ type: 'paint', buffered: true });
+    });
+    let ready = null;
+    if (solver) {
+      await (await import('./solveur.js')).ready;
+      ready = performance.now();
+    }
+    return { paint, ready };
+  }, solver);
+  await context.close();
+  return times;
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+const samples = { page: [], blank: [], ready: [] };
+for (let i = 0; i < warmUp + runs; i++) {
+  // Alternating which goes first, so that neither always follows the other.
+  const order = i % 2 ? ['blank', 'page'] : ['page', 'blank'];
+  for (const which of order) {
+    const { paint, ready } = await load(server.url + (which === 'page' ? '' : 'blank.html'), which === 'page');
+    if (i < warmUp) continue;
+    samples[which].push(paint);
+    if (ready !== null) samples.ready.push(ready);
+  }
+}
+await browser.close();
+server.stop();
+rmSync(served, { recursive: true, force: true });
+
+const files = (dir) => readdirSync(dir).flatMap((name) => {
+  const file = path.join(dir, name);
+  return statSync(file).isDirectory() ? files(file) : [file];
+});
+const gzipped = (file) => gzipSync(readFileSync(file), { level: 9 }).length;
+const site = files(built);
+const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+
+const page = median(samples.page), blank = median(samples.blank);
+console.log(`${runs} cold loads each, alternating, medians (ms from the navigation's start)`);
+console.log(`first contentful paint: page ${page.toFixed(1)}, blank page with the same fonts ${blank.toFixed(1)}, ratio ${(page / blank).toFixed(2)}`);
+console.log(`solver ready in the page: ${median(samples.ready).toFixed(1)}`);
+console.log(`solveur.wasm: ${kib(statSync(path.join(built, 'solveur.wasm')).size)}, gzipped ${kib(gzipped(path.join(built, 'solveur.wasm')))}`);
+console.log(`whole site (${site.length} files): ${kib(site.reduce((sum, f) => sum + statSync(f).size, 0))}, gzipped ${kib(site.reduce((sum, f) => sum + gzipped(f), 0))}`);
