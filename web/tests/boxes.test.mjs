@@ -106,6 +106,23 @@ describe('error boxes', () => {
   });
 });
 
+test('what a box shows of a long text: the start and the end, never half a surrogate pair', async () => {
+  const gap = ' […] ';
+  const rows = [
+    // the text, what the box shows
+    ['a'.repeat(600), 'a'.repeat(600)],
+    ['h'.repeat(297) + 'm' + 't'.repeat(303), 'h'.repeat(297) + gap + 't'.repeat(298)],
+    // A pair across the end of the start, then across the start of the end.
+    ['h'.repeat(296) + '😀' + 'm'.repeat(10) + 't'.repeat(298), 'h'.repeat(296) + gap + 't'.repeat(298)],
+    ['h'.repeat(297) + 'm'.repeat(10) + '😀' + 't'.repeat(297), 'h'.repeat(297) + gap + 't'.repeat(297)],
+  ];
+  const shown = await page.evaluate(async (texts) => {
+    const { ShownText } = await import('./solveur.js');
+    return texts.map(ShownText);
+  }, rows.map(([text]) => text));
+  rows.forEach(([, expected], i) => assert.equal(shown[i], expected, `row ${i}`));
+});
+
 describe('the context menu and the about box', () => {
   test('a right-click on a field without the focus enters it and opens the menu at the pointer', async () => {
     await setFields(page, ['12', '345', '6']);
