@@ -196,6 +196,11 @@ MessageBox.addEventListener('cancel', (event) => {
   event.preventDefault();
   CloseMessageBox();
 });
+// OK is the box's one control: Tab leaves the focus on it, where the browser
+// would take it out of the page.
+MessageBox.addEventListener('keydown', (event) => {
+  if (event.key === 'Tab') event.preventDefault();
+});
 // However else the browser closes it.
 MessageBox.addEventListener('close', () => {
   if (boxReturn) CloseMessageBox();
@@ -441,7 +446,8 @@ PopupMenu1.addEventListener('keydown', (event) => {
     event.preventDefault();  // one item: nowhere else to go
   }
 });
-PopupMenu1.addEventListener('toggle', (event) => {
+// Before the menu is gone, so that the next key already finds the focus back.
+PopupMenu1.addEventListener('beforetoggle', (event) => {
   if (event.newState !== 'closed') return;
   const focused = document.activeElement;
   if (activeControl && (focused === document.body || PopupMenu1.contains(focused))) activeControl.focus();
