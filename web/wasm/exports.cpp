@@ -53,10 +53,9 @@ extern "C" {
       coeffC{std::string(next(c))};
   // The window's rule: one character is the mark, anything else gives ".".
   solveur::ReadDecimalMark(next(mark));
-  std::array<solveur::StringSlot, 4> results{solveur::StringSlot{std::string(next(r1))},
-                                             solveur::StringSlot{std::string(next(r2))},
-                                             solveur::StringSlot{std::string(next(r3))},
-                                             solveur::StringSlot{std::string(next(r4))}};
+  std::array<solveur::StringSlot, 4> results{
+      solveur::StringSlot{std::string(next(r1))}, solveur::StringSlot{std::string(next(r2))},
+      solveur::StringSlot{std::string(next(r3))}, solveur::StringSlot{std::string(next(r4))}};
   const solveur::SolveOutcome outcome = solveur::TrySolveEquation(
       {coeffA, coeffB, coeffC, results[0], results[1], results[2], results[3]},
       solveur::DecimalMark());
