@@ -72,9 +72,11 @@ describe('error boxes', () => {
     await page.keyboard.press('Escape');
     assert.equal(await messageBox(page), null);
     assert.equal(await focused(page), 'Resolution');
+    // Space clicks Résolution on its release: the box is back, and Enter closes it.
     await page.keyboard.press('Space');
+    await page.waitForFunction(() => document.activeElement?.id === 'MessageBoxOk', null, { timeout: 5000 });
     await page.keyboard.press('Enter');
-    assert.equal(await messageBox(page), null);
+    await page.waitForFunction(() => !document.getElementById('MessageBox').open, null, { timeout: 5000 });
     assert.equal(await focused(page), 'Resolution');
   });
 
@@ -238,7 +240,11 @@ describe('Fin', () => {
     await own.waitForLoadState();
     await own.evaluate(async () => (await import('./solveur.js')).ready);
     const closed = own.waitForEvent('close');
-    await own.click('#Fin');
+    const box = await own.locator('#Fin').boundingBox();
+    // The page may be gone before the driver hears that the button went up.
+    await own.mouse.click(box.x + box.width / 2, box.y + box.height / 2).catch((error) => {
+      if (!/closed/.test(error.message)) throw error;
+    });
     await closed;
     assert.ok(own.isClosed());
     await opener.context().close();
