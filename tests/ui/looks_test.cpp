@@ -1,0 +1,166 @@
+// The window's looks to the pixel: each picture is compared with its
+// reference in looks/, so that a change of how the controls get their fonts
+// and colours, or of when things are made, cannot change what is drawn.
+//
+// A failure writes the picture, the reference and their difference into the
+// build tree. For a new reference, check the picture written there by eye,
+// then copy it into looks/.
+#include <QDir>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QStyleHints>
+#include <QToolTip>
+
+#include "tests/ui/form_fixture.h"
+#include "tests/ui/message_box_watcher.h"
+#include "tests/ui/ui_test_main.h"
+
+namespace {
+
+// Differing pixels in red over a pale copy of the reference, every pixel of
+// one picture that the other lacks in red too.
+QImage Difference(const QImage& picture, const QImage& reference) {
+  const QSize size = picture.size().expandedTo(reference.size());
+  QImage difference(size, QImage::Format_RGB32);
+  difference.fill(Qt::red);
+  const QSize common = picture.size().boundedTo(reference.size());
+  for (int y = 0; y < common.height(); ++y) {
+    for (int x = 0; x < common.width(); ++x) {
+      const QRgb expected = reference.pixel(x, y);
+      if (picture.pixel(x, y) != expected) continue;
+      const int pale = 191 + qGray(expected) / 4;
+      difference.setPixel(x, y, qRgb(pale, pale, pale));
+    }
+  }
+  return difference;
+}
+
+// Empty when `picture` is the reference `name` to the pixel; otherwise what
+// differs and where the pictures went.
+QString CompareWithReference(const QImage& grabbed, const QString& name) {
+  const QImage picture = grabbed.convertToFormat(QImage::Format_ARGB32);
+  const QString referencePath = QStringLiteral(SOLVEUR_LOOKS_REFERENCES "/") + name + ".png";
+  QImage reference(referencePath);
+  if (!reference.isNull()) reference = reference.convertToFormat(QImage::Format_ARGB32);
+  if (picture == reference) return {};
+
+  const QDir out(QStringLiteral(SOLVEUR_LOOKS_OUTPUT));
+  out.mkpath(QStringLiteral("."));
+  const QString picturePath = out.filePath(name + ".png");
+  grabbed.save(picturePath, "PNG", 0);  // the smallest file, for a reference
+  if (reference.isNull())
+    return QStringLiteral("no reference %1; the picture is %2").arg(referencePath, picturePath);
+  reference.save(out.filePath(name + ".expected.png"));
+  Difference(picture, reference).save(out.filePath(name + ".difference.png"));
+  qsizetype differing = 0;
+  for (int y = 0; y < qMin(picture.height(), reference.height()); ++y)
+    for (int x = 0; x < qMin(picture.width(), reference.width()); ++x)
+      differing += picture.pixel(x, y) != reference.pixel(x, y);
+  return QStringLiteral(
+             "%1 × %2 against %3 × %4, %5 pixels differ; see %6 and its .expected and .difference")
+      .arg(picture.width())
+      .arg(picture.height())
+      .arg(reference.width())
+      .arg(reference.height())
+      .arg(differing)
+      .arg(picturePath);
+}
+
+#define COMPARE_WITH_REFERENCE(picture, name)                       \
+  do {                                                              \
+    const QString difference = CompareWithReference(picture, name); \
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));         \
+  } while (false)
+
+enum class Then { Nothing, Solve, TabToReset };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Then)
+
+class LooksTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QDir(QStringLiteral(SOLVEUR_LOOKS_OUTPUT)).removeRecursively();  // no pictures of earlier runs
+    // A steady caret: a blinking one would be in some pictures and not others.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    // The boxes, the menu and the hints draw in the application's font, which
+    // would otherwise be whatever the machine's fontconfig makes of "Sans Serif".
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+  }
+
+  void window_data() {
+    QTest::addColumn<QStringList>("coefficients");  // empty: as at start-up
+    QTest::addColumn<Then>("then");
+    QTest::newRow("start-up") << QStringList{} << Then::Nothing;
+    QTest::newRow("two-real-roots") << QStringList{"2", "1", "-1"} << Then::Solve;
+    QTest::newRow("complex-roots") << QStringList{"1", "1", "1"} << Then::Solve;
+    QTest::newRow("double-root") << QStringList{"1", "2", "1"} << Then::Solve;
+    QTest::newRow("a-is-zero") << QStringList{"0", "2", "1"} << Then::Solve;
+    QTest::newRow("all-zero") << QStringList{"0", "0", "0"} << Then::Solve;
+    // The second root's rounding fails after the first three fields are written.
+    QTest::newRow("error") << QStringList{"1E-16", "1", "0"} << Then::Solve;
+    QTest::newRow("focus-on-a-button") << QStringList{} << Then::TabToReset;
+  }
+
+  void window() {
+    QFETCH(QStringList, coefficients);
+    QFETCH(Then, then);
+    const DecimalMarkScope scope(",");
+    const auto form = ShowForm();
+    QVERIFY(form);
+    if (!coefficients.isEmpty()) SetFieldTexts(*form, coefficients + QStringList{"", "", "", ""});
+    QImage box;
+    const MessageBoxWatcher watcher([&](QMessageBox& shown) { box = shown.grab().toImage(); });
+    if (then == Then::Solve) Click(Button(*form, "Resolution"));
+    if (then == Then::TabToReset) {
+      for (int i = 0; i < 4; ++i) PressKey(*form, Qt::Key_Tab);
+      QCOMPARE(FocusName(), QStringLiteral("Reset"));
+    }
+    QTRY_COMPARE(QApplication::activeWindow(), form.get());
+
+    const QString windowDifference =
+        CompareWithReference(form->grab().toImage(), QTest::currentDataTag());
+    if (!box.isNull()) COMPARE_WITH_REFERENCE(box, QStringLiteral("error-box"));
+    QVERIFY2(windowDifference.isEmpty(), qPrintable(windowDifference));
+  }
+
+  void aboutBox() {
+    const auto form = ShowForm();
+    QVERIFY(form);
+    QImage box;
+    const MessageBoxWatcher watcher([&](QMessageBox& shown) { box = shown.grab().toImage(); });
+    PressKey(*form, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    COMPARE_WITH_REFERENCE(menu->grab().toImage(), QStringLiteral("context-menu"));
+
+    menu->close();
+    menu->actions().front()->trigger();
+    QTRY_VERIFY(!box.isNull());
+    COMPARE_WITH_REFERENCE(box, QStringLiteral("about-box"));
+  }
+
+  void hint() {
+    const auto form = ShowForm();
+    QVERIFY(form);
+    QPushButton* reset = Button(*form, "Reset");
+    const QPoint at = reset->rect().center();
+    QHelpEvent request(QEvent::ToolTip, at, reset->mapToGlobal(at));
+    QCoreApplication::sendEvent(reset, &request);
+    const auto shownTip = [] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible()) return window;
+      return static_cast<QWidget*>(nullptr);
+    };
+    QTRY_VERIFY(shownTip() != nullptr);
+    QWidget* tip = shownTip();
+    COMPARE_WITH_REFERENCE(tip->grab().toImage(), QStringLiteral("hint"));
+    QToolTip::hideText();
+  }
+};
+
+SOLVEUR_UI_TEST_MAIN(LooksTest)
+#include "looks_test.moc"
