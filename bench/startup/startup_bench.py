@@ -8,7 +8,7 @@ ours and, under X, a lean peer calculator, alternating in one run:
   bare form     solveur's Unit1.ui set up and shown by a bare main, no behaviour
   galculator    GTK 3, when installed (Debian package galculator); X only
 
-    bench/startup/startup_bench.py [BUILD_DIR] [--runs N]
+    bench/startup/startup_bench.py [BUILD_DIR] [--runs N] [--also NAME=PROGRAM]...
     xvfb-run -a -s "-screen 0 1280x1024x24" bench/startup/startup_bench.py [BUILD_DIR]
 
 Offscreen always; under X as well when DISPLAY is set. Times count from just
@@ -177,6 +177,8 @@ def main():
     parser.add_argument("build_dir", nargs="?", default="build")
     parser.add_argument("--runs", type=int, default=41, help="rounds, each running every program once")
     parser.add_argument("--warm-up", type=int, default=3)
+    parser.add_argument("--also", action="append", default=[], metavar="NAME=PROGRAM",
+                        help="one more program with the probe, e.g. an earlier build of solveur")
     args = parser.parse_args()
     ours = {
         "solveur": os.path.join(args.build_dir, "app/solveur/solveur"),
@@ -184,6 +186,7 @@ def main():
         "bare + text": os.path.join(args.build_dir, "bench/startup/bare_window_with_text"),
         "bare form": os.path.join(args.build_dir, "bench/startup/bare_form"),
     }
+    ours.update(also.split("=", 1) for also in args.also)
     peers = {"galculator": shutil.which("galculator")}
     peers = {name: path for name, path in peers.items() if path}
     under_x = bool(os.environ.get("DISPLAY"))
