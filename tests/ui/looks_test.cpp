@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStyleHints>
 #include <QToolTip>
 
@@ -72,6 +73,21 @@ QString CompareWithReference(const QImage& grabbed, const QString& name) {
     QVERIFY2(difference.isEmpty(), qPrintable(difference));         \
   } while (false)
 
+// System colours that all differ from each other and from the usual ones,
+// until the returned guard goes.
+[[nodiscard]] auto UseOtherSystemColours() {
+  const QPalette saved = QApplication::palette();
+  QPalette palette = saved;
+  palette.setColor(QPalette::Window, QColor(255, 255, 160));
+  palette.setColor(QPalette::WindowText, QColor(0, 96, 0));
+  palette.setColor(QPalette::Button, QColor(176, 196, 222));
+  palette.setColor(QPalette::ButtonText, QColor(160, 80, 0));
+  palette.setColor(QPalette::Base, QColor(240, 255, 240));
+  palette.setColor(QPalette::Text, QColor(0, 0, 128));
+  QApplication::setPalette(palette);
+  return qScopeGuard([saved] { QApplication::setPalette(saved); });
+}
+
 enum class Then { Nothing, Solve, TabToReset };
 
 }  // namespace
@@ -125,6 +141,17 @@ class LooksTest : public QObject {
         CompareWithReference(form->grab().toImage(), QTest::currentDataTag());
     if (!box.isNull()) COMPARE_WITH_REFERENCE(box, QStringLiteral("error-box"));
     QVERIFY2(windowDifference.isEmpty(), qPrintable(windowDifference));
+  }
+
+  // Colours of the system that all differ, so that a control drawn in the
+  // wrong role shows: the window's face is the button face, not the window
+  // colour, and the labels and two of the buttons keep the window-text
+  // colour on it.
+  void otherSystemColours() {
+    const auto restore = UseOtherSystemColours();
+    const auto form = ShowForm();
+    QVERIFY(form);
+    COMPARE_WITH_REFERENCE(form->grab().toImage(), QStringLiteral("other-system-colours"));
   }
 
   void aboutBox() {
