@@ -57,12 +57,62 @@ class NextControlRequest final : public QEvent {
   bool forward_;
 };
 
+// Every control has a font of its own, with no glyphs merged from others.
+QFont DesignedFont(int pixelSize, QFont::Weight weight = QFont::Normal, bool italic = false) {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(pixelSize);
+  font.setWeight(weight);
+  font.setItalic(italic);
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
+}
+
+// Buttons draw their text in the button-text colour; these two take the
+// window-text colour, again each time the window's colours change.
+void GiveWindowTextColour(const QWidget& window, const Ui::TForm1& form) {
+  const QPalette& colours = window.palette();
+  for (QWidget* button : {form.Reset, form.Fin}) {
+    QPalette palette = button->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      palette.setBrush(group, QPalette::ButtonText, colours.brush(group, QPalette::WindowText));
+    button->setPalette(palette);
+  }
+}
+
 }  // namespace
 
 QString AboutText() { return AuthorLine(7); }
 
+void GiveDesignedLooks(QWidget& window, const Ui::TForm1& form) {
+  const QFont title = DesignedFont(16, QFont::Bold), shape = DesignedFont(24, QFont::Bold),
+              bold = DesignedFont(19, QFont::Bold), regular = DesignedFont(19),
+              boldItalic = DesignedFont(19, QFont::Bold, true);
+  for (QWidget* control : {form.Label1, form.Label2}) control->setFont(title);
+  form.Label3->setFont(shape);
+  form.Resultat->setFont(boldItalic);
+  for (QWidget* control : {form.Label8, form.Label9, form.Label10, form.Label11})
+    control->setFont(regular);
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           form.Label4, form.Label5, form.Label6, form.Label7, form.Coeff_a, form.Coeff_b,
+           form.Coeff_c, form.Afficheur1, form.Afficheur2, form.Afficheur3, form.Afficheur4})
+    control->setFont(bold);
+  for (QWidget* control : {form.Resolution, form.Reset, form.Fin}) control->setFont(title);
+  // After the controls' own fonts, which it then need not reach.
+  window.setFont(DesignedFont(11));
+  // Roles rather than colours, so that a change of the system's colours
+  // still reaches the window: its face, and that of the opaque labels it
+  // passes the role to, is the button face; the labels' text keeps the
+  // window-text colour, which the button face would have swapped for the
+  // button-text colour.
+  window.setBackgroundRole(QPalette::Button);
+  for (QLabel* label : window.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    label->setForegroundRole(QPalette::WindowText);
+  GiveWindowTextColour(window, form);
+}
+
 TForm1::TForm1(QWidget* parent) : QWidget(parent, kFrame) {
   setupUi(this);
+  GiveDesignedLooks(*this, *this);
   // uic drops a top-level form's place, so the layout keeps it as a property.
   move(property("designedPlace").toPoint());
   Label2->setText(AuthorLine(10));
@@ -166,6 +216,9 @@ void TForm1::changeEvent(QEvent* event) {
       break;
     case QEvent::LocaleChange:
       Application::RunHandler(ReadSystemDecimalMark);
+      break;
+    case QEvent::PaletteChange:
+      GiveWindowTextColour(*this, *this);
       break;
     default:
       break;

@@ -18,9 +18,9 @@ namespace solveur {
 QString AboutText();
 
 // Every control, with its place, looks, texts, hints and tab order, comes
-// from the layout in Unit1.ui, but for the texts that are shared: the author
-// line with the about box, the result labels with solveur-cli. This class
-// adds the behaviour.
+// from the layout in Unit1.ui and GiveDesignedLooks, but for the texts that
+// are shared: the author line with the about box, the result labels with
+// solveur-cli. This class adds the behaviour.
 class TForm1 final : public QWidget, private Ui::TForm1 {
   Q_OBJECT
 
@@ -63,5 +63,11 @@ class TForm1 final : public QWidget, private Ui::TForm1 {
   ActiveControl activeControl_{*this};
   KeyRouting keyRouting_{*this, activeControl_};
 };
+
+// What the layout cannot say of the window's looks, given to a window that
+// `form` has been set up on: the controls' character heights, in pixels as
+// designed, and the colours that follow the system's: the button face under
+// the window and its labels, the window-text colour of two buttons' text.
+void GiveDesignedLooks(QWidget& window, const Ui::TForm1& form);
 
 }  // namespace solveur

@@ -1,12 +1,13 @@
-// Solveur's form with none of its behaviour: the layout of Unit1.ui, in the
-// fonts the program draws it with, shown by a bare main with the same
-// first-paint probe. What solveur takes beyond this is the cost of its code.
+// Solveur's form with none of its behaviour: the layout of Unit1.ui, with
+// the fonts and colours the program gives it, shown by a bare main with the
+// same first-paint probe. What solveur takes beyond this is the cost of its
+// code.
 #include <QApplication>
 #include <QFont>
 #include <QWidget>
 
+#include "ui/Unit1.h"
 #include "ui/first_paint_probe.h"
-#include "ui/ui_Unit1.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
   QWidget window;
   Ui::TForm1 form;
   form.setupUi(&window);
+  solveur::GiveDesignedLooks(window, form);
   solveur::WatchFirstPaint(window);
   window.show();
   return application.exec();

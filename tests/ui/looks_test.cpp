@@ -154,6 +154,21 @@ class LooksTest : public QObject {
     COMPARE_WITH_REFERENCE(form->grab().toImage(), QStringLiteral("other-system-colours"));
   }
 
+  // A window shown before the system's colours change looks as one shown
+  // after, but for the focus, which only one of them can have.
+  void systemColoursChangedWhileShown() {
+    const auto form = ShowForm();
+    QVERIFY(form);
+    const auto restore = UseOtherSystemColours();
+    const auto unfocused = [](QWidget& window) {
+      if (QWidget* focus = window.focusWidget()) focus->clearFocus();
+      return window.grab().toImage();
+    };
+    const auto later = ShowForm();
+    QVERIFY(later);
+    QCOMPARE(unfocused(*form), unfocused(*later));
+  }
+
   void aboutBox() {
     const auto form = ShowForm();
     QVERIFY(form);
