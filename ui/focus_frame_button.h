@@ -7,20 +7,24 @@
 
 namespace solveur {
 
-// A push button that, while it has the focus, also draws the style's focus
-// frame inside its face: the window's mark of a focused button, which Fusion
-// leaves out of push buttons (it only tints their outline).
+// A push button drawn as the style's bevel and label, then, while it has the
+// focus, the style's focus frame inside its face: the window's mark of a
+// focused button. The style's own push button may mark the focus otherwise
+// (Fusion only tints the outline).
 class FocusFrameButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
 
  protected:
-  void paintEvent(QPaintEvent* event) override {
-    QPushButton::paintEvent(event);
-    if (!hasFocus()) return;
+  void paintEvent(QPaintEvent* /*event*/) override {
     QStylePainter painter(this);
     QStyleOptionButton button;
     initStyleOption(&button);
+    painter.drawControl(QStyle::CE_PushButtonBevel, button);
+    QStyleOptionButton contents = button;
+    contents.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &button, this);
+    painter.drawControl(QStyle::CE_PushButtonLabel, contents);
+    if (!(button.state & QStyle::State_HasFocus)) return;
     QStyleOptionFocusRect frame;
     frame.QStyleOption::operator=(button);
     frame.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);

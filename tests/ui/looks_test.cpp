@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QStyleHints>
 #include <QToolTip>
 
@@ -167,6 +168,19 @@ class LooksTest : public QObject {
     const auto later = ShowForm();
     QVERIFY(later);
     QCOMPARE(unfocused(*form), unfocused(*later));
+  }
+
+  // The buttons are drawn as the style sheet had them drawn in any style,
+  // not only in Fusion, which leaves their focus frame out.
+  void focusOnAButtonInAnotherStyle() {
+    const QString usual = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("Windows"));
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(usual); });
+    const auto form = ShowForm();
+    QVERIFY(form);
+    for (int i = 0; i < 4; ++i) PressKey(*form, Qt::Key_Tab);
+    QCOMPARE(FocusName(), QStringLiteral("Reset"));
+    COMPARE_WITH_REFERENCE(form->grab().toImage(), QStringLiteral("focus-on-a-button-windows"));
   }
 
   void aboutBox() {
