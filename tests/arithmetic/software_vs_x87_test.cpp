@@ -4,16 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 #include "solver/arithmetic.h"
 #include "tests/arithmetic/hard_operands.h"
 #include "tests/arithmetic/x87_unit.h"
+#include "tests/support/environment_count.h"
 
 namespace {
 
@@ -21,21 +20,12 @@ using solveur::Extended;
 using x87_unit::Bits;
 namespace fpu = solveur::fpu;
 
-std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return fallback;
-  std::uint64_t number = 0;
-  const std::string_view text(value);
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    ADD_FAILURE() << name << " must be a whole number, not '" << value << "'";
-    return fallback;
-  }
-  return number;
+std::uint64_t Cases() {
+  return test_support::CountFromEnvironment("SOLVEUR_ARITHMETIC_CASES", 10'000'000);
 }
-
-std::uint64_t Cases() { return FromEnvironment("SOLVEUR_ARITHMETIC_CASES", 10'000'000); }
-std::uint64_t Seed() { return FromEnvironment("SOLVEUR_ARITHMETIC_SEED", 20240301); }
+std::uint64_t Seed() {
+  return test_support::CountFromEnvironment("SOLVEUR_ARITHMETIC_SEED", 20240301);
+}
 
 Extended Software(Bits x) { return Extended::FromBits(x.signAndExponent, x.significand); }
 Bits BitsOf(Extended x) { return {x.Significand(), x.SignAndExponent()}; }
