@@ -1,11 +1,12 @@
 #include "cli/batch.h"
 
-#include <cstdio>
 #include <new>
+#include <ostream>
 #include <system_error>
 
 #include "cli/line_reader.h"
 #include "cli/output_buffer.h"
+#include "cli/standard_streams.h"
 #include "cli/trace_text.h"
 #include "solver/errors.h"
 #include "solver/utf8.h"
@@ -84,7 +85,7 @@ int RunBatch(int in, int out, bool trace) {
     output.Flush();
   } catch (const std::system_error&) {
   }
-  std::fprintf(stderr, "solveur-cli : %s\n", reason.c_str());
+  StandardError() << "solveur-cli : " << reason << '\n';
   return 1;
 }
 

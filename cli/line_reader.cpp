@@ -1,9 +1,6 @@
 #include "cli/line_reader.h"
 
-#include <unistd.h>
 #ifdef _WIN32
-#define NOMINMAX
-#define WIN32_LEAN_AND_MEAN
 #include <io.h>
 #include <windows.h>
 #else
@@ -15,6 +12,8 @@
 #include <cstring>
 #include <system_error>
 #include <utility>
+
+#include "cli/standard_streams.h"
 
 namespace solveur::cli {
 namespace {
@@ -77,7 +76,7 @@ void LineReader::Fill() {
   if (buffer_.size() - end_ < block_) buffer_.resize(std::max(buffer_.size() * 2, end_ + block_));
   if (beforeWait_ && ReadWouldWait(fd_)) beforeWait_();
   for (;;) {
-    const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    const std::ptrdiff_t got = ReadStream(fd_, buffer_.data() + end_, buffer_.size() - end_);
     if (got > 0) {
       end_ += static_cast<std::size_t>(got);
       return;

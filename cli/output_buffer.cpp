@@ -1,9 +1,9 @@
 #include "cli/output_buffer.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <system_error>
+
+#include "cli/standard_streams.h"
 
 namespace solveur::cli {
 namespace {
@@ -29,7 +29,7 @@ void OutputBuffer::EndLine() {
 void OutputBuffer::Flush() {
   std::size_t done = 0;
   while (done < buffer_.size()) {
-    const ssize_t wrote = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    const std::ptrdiff_t wrote = WriteStream(fd_, buffer_.data() + done, buffer_.size() - done);
     if (wrote >= 0) {
       done += static_cast<std::size_t>(wrote);
     } else if (errno != EINTR) {

@@ -1,13 +1,15 @@
 #include "cli/tool.h"
 
-#include <unistd.h>
-
-#include <iostream>
+#include <optional>
+#include <ostream>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "cli/batch.h"
 #include "cli/command_line.h"
 #include "cli/single.h"
+#include "cli/standard_streams.h"
 #include "solver/arithmetic.h"
 #include "solver/decimal_mark.h"
 #include "ui/platform/locale_decimal_mark.h"
@@ -17,8 +19,8 @@ namespace {
 
 // A result that could not be written is a failure, not a silent success.
 int Flushed(int exitCode) {
-  if (std::cout.flush()) return exitCode;
-  std::cerr << "solveur-cli : écriture sur la sortie standard impossible\n";
+  if (StandardOutput().flush()) return exitCode;
+  StandardError() << "solveur-cli : écriture sur la sortie standard impossible\n";
   return 1;
 }
 
@@ -26,24 +28,29 @@ int Flushed(int exitCode) {
 
 int RunTool(int argc, const char* const* argv) {
   fpu::LoadStartupEnvironment();
+  PrepareStandardStreams();
 
-  const auto parsed =
-      ParseCommandLine(std::span(argv, static_cast<std::size_t>(argc)).subspan(argc > 0 ? 1 : 0));
+  const std::vector<std::string> args = Utf8Arguments(argc, argv);
+  std::vector<const char*> pointers;
+  for (const std::string& arg : args) pointers.push_back(arg.c_str());
+  const auto parsed = ParseCommandLine(std::span(pointers).subspan(pointers.empty() ? 0 : 1));
   if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-    std::cerr << "solveur-cli : " << usage->message << "\nEssayez « solveur-cli --help ».\n";
+    StandardError() << "solveur-cli : " << usage->message << "\nEssayez « solveur-cli --help ».\n";
     return 2;
   }
   const Options& options = std::get<Options>(parsed);
   if (options.help) {
-    std::cout << UsageText();
+    StandardOutput() << UsageText();
     return Flushed(0);
   }
 
-  ReadDecimalMark(options.decimalMark ? *options.decimalMark : LocaleDecimalMark());
+  const std::optional<std::string> mark =
+      options.decimalMark ? options.decimalMark : LocaleDecimalMark();
+  ReadDecimalMark(mark ? std::optional<std::string_view>(*mark) : std::nullopt);
 
-  if (options.coefficients.empty()) return RunBatch(STDIN_FILENO, STDOUT_FILENO, options.trace);
+  if (options.coefficients.empty()) return RunBatch(0, 1, options.trace);
   const auto& c = options.coefficients;
-  return Flushed(RunSingle(c[0], c[1], c[2], options.trace, std::cout, std::cerr));
+  return Flushed(RunSingle(c[0], c[1], c[2], options.trace, StandardOutput(), StandardError()));
 }
 
 }  // namespace solveur::cli

@@ -8,6 +8,14 @@
 
 namespace {
 
+// An argument that is not text. Windows command lines are UTF-16, so there it
+// is an unpaired surrogate, written here as the three bytes of its code point.
+#if defined(_WIN32)
+const std::string kNotText = "\xED\xA0\x80";
+#else
+const std::string kNotText = "\xE9";
+#endif
+
 struct UsageCase {
   std::vector<std::string> args;
   std::string complaint;
@@ -34,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--decimal-mark", ""}, "--decimal-mark attend un seul caractère, pas «  »"},
         UsageCase{{"--decimal-mark", ",,"}, "--decimal-mark attend un seul caractère, pas « ,, »"},
         UsageCase{{"--decimal-mark", "é."}, "--decimal-mark attend un seul caractère, pas « é. »"},
-        UsageCase{{"--decimal-mark", "\xE9"},
+        UsageCase{{"--decimal-mark", kNotText},
                   "la valeur de --decimal-mark n'est pas un texte UTF-8 valide"},
         UsageCase{{"--trace", "--bogus"}, "option inconnue : --bogus"},
         UsageCase{{"--decimal-mark=,"}, "option inconnue : --decimal-mark=,"},
@@ -44,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{
             {"--", "1", "2", "3", "4"},
             "il faut trois coefficients A B C, ou aucun pour lire l'entrée standard ; reçu 4"},
-        UsageCase{{"1", "caf\xE9", "3"}, "le coefficient n° 2 n'est pas un texte UTF-8 valide"}));
+        UsageCase{{"1", "caf" + kNotText, "3"},
+                  "le coefficient n° 2 n'est pas un texte UTF-8 valide"}));
 
 TEST(Help, PrintsTheUsageAndSucceeds) {
   for (const auto& args :

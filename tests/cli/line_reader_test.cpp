@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
 #include <cstdio>
 #include <string>
@@ -50,13 +53,23 @@ TEST(LineReader, KeepsLinesLongerThanItsBuffer) {
   EXPECT_EQ(ReadAll(withNul + "\n"), (Lines{withNul}));
 }
 
+// A pipe that does not block, so that a reader that waits without saying so
+// fails at once. Windows has no such anonymous pipe: there that reader hangs,
+// and the test's time limit ends it.
+bool OpenPipe(int fds[2]) {
+#ifdef _WIN32
+  return ::_pipe(fds, 1 << 16, _O_BINARY) == 0;
+#else
+  return ::pipe2(fds, O_NONBLOCK) == 0;
+#endif
+}
+
 // Feeds `chunks` through a pipe, each one only when the reader is about to
-// wait, and returns how many lines the reader had given by each wait. The
-// pipe does not block, so a reader that waits without saying so fails at once.
+// wait, and returns how many lines the reader had given by each wait.
 std::vector<std::size_t> LinesBeforeEachWait(const std::vector<std::string>& chunks,
                                              std::size_t block) {
   int fds[2];
-  if (::pipe2(fds, O_NONBLOCK) != 0) return {};
+  if (!OpenPipe(fds)) return {};
   std::size_t fed = 0, lines = 0;
   std::vector<std::size_t> waits;
   LineReader reader(fds[0], block, [&] {

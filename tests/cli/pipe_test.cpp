@@ -1,7 +1,15 @@
 // Driving batch mode through pipes: each answer must come before the next
-// question is written, whether the answers go to a pipe or to a file.
-#include <fcntl.h>
+// question is written, whether the answers go to a pipe or to a file, and a
+// reader that stops early ends the tool quietly.
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/cli/child_process.h"
+#include "tests/cli/run_tool.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,12 +20,47 @@
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
-#include <string>
 #include <thread>
-
-#include "tests/cli/run_tool.h"
+#endif
 
 namespace {
+
+TEST(Pipe, AnswersEachLineBeforeTheNextIsWritten) {
+  TempFile err;
+  ChildProcess tool(ToolArgs({"--decimal-mark", "."}), ChildEnvironment({}), "", "", err.path());
+  const auto ask = [&](std::string_view line) {
+    EXPECT_TRUE(tool.Write(line));
+    return tool.ReadLine();
+  };
+  EXPECT_EQ(ask("1\t-3\t2\n"), "1\tIl existe 2 racines réelles\t2\t1\t\n");
+  EXPECT_EQ(ask("x\t-3\t2\r\n"),
+            "1\tIl existe 2 racines réelles\t2\t1\tEConvertError: 'x' n'est pas une valeur en "
+            "virgule flottante correcte.\n");
+  EXPECT_EQ(ask("1\t2\t1\n"), "0\tIl existe 1 racine double X0\t-1\t-1\t\n");
+
+  tool.CloseInput();
+  EXPECT_EQ(tool.ReadLine(), "<end>");
+  EXPECT_EQ(tool.Wait(), 0);
+  EXPECT_EQ(err.Read(), "");
+}
+
+// As `head -1` does: the first answer read, the pipe closed, and the tool,
+// with plenty left to write, ends without a word, the way SIGPIPE ends it.
+TEST(Pipe, AReaderThatLeavesEndsTheToolQuietly) {
+  std::string lines;
+  for (int i = 0; i < 20000; ++i) lines += "1\t-3\t2\n";
+  const TempFile in(lines), err;
+  ChildProcess tool(ToolArgs({"--decimal-mark", "."}), ChildEnvironment({}), in.path(), "",
+                    err.path());
+  EXPECT_EQ(tool.ReadLine(), "1\tIl existe 2 racines réelles\t2\t1\t\n");
+  tool.CloseOutput();
+  EXPECT_EQ(tool.Wait(), 128 + 13);
+  EXPECT_EQ(err.Read(), "");
+}
+
+#ifndef _WIN32
+// The conversations below write and read at once through poll(2), which only
+// POSIX pipes and files offer.
 
 using namespace std::chrono_literals;
 
@@ -43,8 +86,11 @@ struct DrivenTool {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toTool[0], 0);
     posix_spawn_file_actions_adddup2(&actions, fromTool[1], 1);
-    std::vector<std::string> argStorage, envStorage = ChildEnvironment({});
-    std::vector<char*> argv = ToolArgv({"--decimal-mark", "."}, argStorage), envp;
+    std::vector<std::string> argStorage = ToolArgs({"--decimal-mark", "."}),
+                             envStorage = ChildEnvironment({});
+    std::vector<char*> argv, envp;
+    for (std::string& arg : argStorage) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     for (std::string& entry : envStorage) envp.push_back(entry.data());
     envp.push_back(nullptr);
     if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
@@ -76,39 +122,6 @@ struct DrivenTool {
   int input = -1;
   int output = -1;
 };
-
-// Reads up to and including the next LF, giving up after a few seconds of
-// silence so that a tool that holds its output back fails instead of hanging.
-std::string ReadLine(int fd) {
-  std::string line;
-  char ch = 0;
-  while (ch != '\n') {
-    pollfd ready{fd, POLLIN, 0};
-    if (::poll(&ready, 1, 10000) != 1) return line + "<no answer>";
-    if (::read(fd, &ch, 1) != 1) return line + "<end>";
-    line += ch;
-  }
-  return line;
-}
-
-TEST(Pipe, AnswersEachLineBeforeTheNextIsWritten) {
-  DrivenTool tool;
-  const auto ask = [&](std::string_view line) {
-    EXPECT_EQ(::write(tool.input, line.data(), line.size()), static_cast<ssize_t>(line.size()));
-    return ReadLine(tool.output);
-  };
-  EXPECT_EQ(ask("1\t-3\t2\n"), "1\tIl existe 2 racines réelles\t2\t1\t\n");
-  EXPECT_EQ(ask("x\t-3\t2\n"),
-            "1\tIl existe 2 racines réelles\t2\t1\tEConvertError: 'x' n'est pas une valeur en "
-            "virgule flottante "
-            "correcte.\n");
-  EXPECT_EQ(ask("1\t2\t1\n"), "0\tIl existe 1 racine double X0\t-1\t-1\t\n");
-
-  ::close(tool.input);
-  tool.input = -1;
-  EXPECT_EQ(ReadLine(tool.output), "<end>");
-  EXPECT_EQ(tool.Finish(), 0);
-}
 
 // Writes `text` to the tool while reading its output, so that neither side
 // fills its pipe, until `lines` more lines have come or the tool has been
@@ -204,5 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
       std::replace(name.begin(), name.end(), ' ', '_');
       return name + (std::get<1>(info.param) ? "_into_a_file" : "_into_a_pipe");
     });
+
+#endif  // _WIN32
 
 }  // namespace

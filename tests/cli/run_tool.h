@@ -1,9 +1,24 @@
 // Runs the built solveur-cli as a child process, the way scripts use it.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A file in the temporary folder, removed with the object.
+class TempFile {
+ public:
+  explicit TempFile(std::string_view contents = {});
+  ~TempFile();
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  std::string path() const { return path_.string(); }
+  std::string Read() const;
+
+ private:
+  std::filesystem::path path_;
+};
 
 struct ToolRun {
   int exitCode = -1;
@@ -26,6 +41,6 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& env);
 // `text` with every byte outside printable ASCII as \xNN, for test names.
 std::string Printable(std::string_view text);
 
-// argv for the tool, program path first.
-std::vector<char*> ToolArgv(const std::vector<std::string>& args,
-                            std::vector<std::string>& storage);
+// The tool's command line, program path first (after the emulator's, where
+// the tests run under one).
+std::vector<std::string> ToolArgs(const std::vector<std::string>& args);
