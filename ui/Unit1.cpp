@@ -59,7 +59,7 @@ class NextControlRequest final : public QEvent {
 
 // Every control has a font of its own, with no glyphs merged from others.
 QFont DesignedFont(int pixelSize, QFont::Weight weight = QFont::Normal, bool italic = false) {
-  QFont font(QStringLiteral("MS Sans Serif"));
+  QFont font(DesignedFace());
   font.setPixelSize(pixelSize);
   font.setWeight(weight);
   font.setItalic(italic);

@@ -1,5 +1,13 @@
 #include "ui/application.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QDir>
+#include <QFontDatabase>
+#endif
+
 #include <QFont>
 #include <QPixmap>
 #include <QWidget>
@@ -15,6 +23,9 @@
 namespace solveur {
 namespace {
 
+const QString kDesignedFace = QStringLiteral("MS Sans Serif");
+const QString kSubstituteFace = QStringLiteral("Liberation Sans");
+
 // An XPM picture is C source, built in here: reading it as a file would first
 // make Qt look through its image-format plugins, which slows the start-up.
 #include "ui/icons/solveur.xpm"
@@ -28,9 +39,37 @@ namespace {
 // and looking up fallback fonts is a good part of the start-up. A character
 // typed into a field that it lacks shows as a box there; the error box, in
 // the platform's font, still quotes it as typed.
+//
+// On Windows the program brings Liberation Sans in its own folder (fonts/).
 void SubstituteDesignedFonts() {
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+#if defined(_WIN32)
+  const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+  for (const QString& file : fonts.entryList({QStringLiteral("LiberationSans-*.ttf")}, QDir::Files))
+    QFontDatabase::addApplicationFont(fonts.filePath(file));
+#endif
+  QFont::insertSubstitution(kDesignedFace, kSubstituteFace);
 }
+
+#if defined(_WIN32)
+// The settings-change broadcast and a re-created task bar: the thread's locale
+// set back to the user's, and the decimal mark read again. Qt's LocaleChange
+// events do it elsewhere.
+class SettingsChangeFilter final : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+    if (type != "windows_generic_MSG") return false;
+    const UINT id = static_cast<const MSG*>(message)->message;
+    if (id == WM_SETTINGCHANGE || id == taskbarCreated_) {
+      SetThreadLocale(LOCALE_USER_DEFAULT);
+      Application::RunHandler(ReadSystemDecimalMark);
+    }
+    return false;  // Qt still handles it
+  }
+
+ private:
+  const UINT taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+};
+#endif
 
 // Releases the mouse, then shows the error's message, with its closing full
 // stop, in an error box under ApplicationTitle(); shows nothing for EAbort.
@@ -45,7 +84,17 @@ void ReportError(std::exception_ptr error) {
 
 }  // namespace
 
-void ReadSystemDecimalMark() { ReadDecimalMark(LocaleDecimalMark()); }
+void ReadSystemDecimalMark() {
+  const std::optional<std::string> mark = LocaleDecimalMark();
+  ReadDecimalMark(mark ? std::optional<std::string_view>(*mark) : std::nullopt);
+}
+
+QString DesignedFace() {
+#if defined(_WIN32)
+  if (QFontDatabase::hasFamily(kSubstituteFace)) return kSubstituteFace;
+#endif
+  return kDesignedFace;
+}
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   FixApplicationTitle(applicationFilePath());
@@ -54,6 +103,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // Our own 32 × 32, 16-colour pocket calculator; the windows show it too.
   setWindowIcon(QIcon(QPixmap(solveur_icon)));
   SubstituteDesignedFonts();
+#if defined(_WIN32)
+  static SettingsChangeFilter settingsChange;
+  installNativeEventFilter(&settingsChange);
+#endif
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

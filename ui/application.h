@@ -10,8 +10,16 @@ namespace solveur {
 
 // Hands the decimal mark of the user's locale to the solver: at start-up,
 // before the window exists, and again whenever Qt reports a locale change.
-// Texts already in the fields stay as they are.
+// Texts already in the fields stay as they are. On Windows the change is the
+// system's settings-change broadcast, or a re-created task bar.
 void ReadSystemDecimalMark();
+
+// The face that the form's controls are given: the designed "MS Sans Serif",
+// which the application draws in Liberation Sans. Windows has a face of that
+// name, a bitmap font in a few sizes that a substitute never replaces: there
+// it is Liberation Sans itself, shipped with the program, so that the window
+// looks the same everywhere.
+QString DesignedFace();
 
 class Application final : public QApplication {
   Q_OBJECT

@@ -1,6 +1,10 @@
 #include "ui/report_fatal_error.h"
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <QApplication>
 #include <QFileInfo>
@@ -19,6 +23,20 @@ struct CodePlace {
 };
 
 // The module holding `address` and the address's offset from its start.
+#if defined(_WIN32)
+CodePlace PlaceOf(const void* address) {
+  HMODULE module = nullptr;
+  wchar_t path[MAX_PATH];
+  if (!GetModuleHandleExW(
+          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+          static_cast<LPCWSTR>(address), &module) ||
+      GetModuleFileNameW(module, path, MAX_PATH) == 0)
+    return {QStringLiteral("?"), reinterpret_cast<quintptr>(address)};
+  // A module's handle is the address it is loaded at.
+  return {QFileInfo(QString::fromWCharArray(path)).fileName(),
+          reinterpret_cast<quintptr>(address) - reinterpret_cast<quintptr>(module)};
+}
+#else
 CodePlace PlaceOf(const void* address) {
   Dl_info info{};
   if (dladdr(address, &info) == 0)
@@ -28,10 +46,38 @@ CodePlace PlaceOf(const void* address) {
   return {QFileInfo(path).fileName(),
           reinterpret_cast<quintptr>(address) - reinterpret_cast<quintptr>(info.dli_fbase)};
 }
+#endif
 
+// The system's own box for the last-resort report: no owner, task-modal.
+#if defined(_WIN32)
+void ShowSystemBox(const QString& text) {
+  MessageBoxW(nullptr, reinterpret_cast<LPCWSTR>(text.utf16()), L"Erreur d'application",
+              MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+#endif
+
+// Standard error where there is one; a window program on Windows has none
+// unless it was given one, and then the report is a box.
 void WriteToStandardError(const QString& text) {
+#if defined(_WIN32)
+  const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+  if (error == nullptr || error == INVALID_HANDLE_VALUE) {
+    ShowSystemBox(text);
+    return;
+  }
+  const QString line = text + u'\n';
+  DWORD wrote = 0;
+  if (DWORD mode = 0; GetConsoleMode(error, &mode)) {
+    // A console takes UTF-16 whatever its code page.
+    WriteConsoleW(error, line.utf16(), static_cast<DWORD>(line.size()), &wrote, nullptr);
+    return;
+  }
+  const QByteArray utf8 = line.toUtf8();
+  WriteFile(error, utf8.constData(), static_cast<DWORD>(utf8.size()), &wrote, nullptr);
+#else
   std::fputs((text + u'\n').toLocal8Bit().constData(), stderr);
   std::fflush(stderr);
+#endif
 }
 
 QtMessageHandler previousHandler = nullptr;
@@ -70,6 +116,9 @@ int ReportFatalError(std::exception_ptr error) noexcept {
       WriteToStandardError(text);
       return 1;
     }
+#if defined(_WIN32)
+    ShowSystemBox(text);
+#else
     try {
       QMessageBox box(QMessageBox::Critical, QStringLiteral("Erreur d'application"), text,
                       QMessageBox::Ok);
@@ -79,6 +128,7 @@ int ReportFatalError(std::exception_ptr error) noexcept {
     } catch (...) {
       WriteToStandardError(text);
     }
+#endif
   } catch (...) {
     std::fputs("Erreur d'application\n", stderr);
   }
