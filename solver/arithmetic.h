@@ -4,10 +4,11 @@
 // cannot tell which one it got.
 //
 // Each layer provides `Extended` (the 80-bit format, with its operators,
-// comparisons and an unchecked `static_cast<double>`), `ExtendedFromParts`
-// and, in `fpu`: ClearFlags, FaultsAfter, StatusFlags, ControlWord,
-// kLoadedControlWord, LoadStartupEnvironment, StoreDouble, RoundToInt64, Sqrt
-// and BinaryExponent.
+// comparisons and an unchecked `static_cast<double>`), `ExtendedFromParts`,
+// `Divisor` (a value prepared for dividing by it: `a / divisor` is exactly
+// `a / divisor.Value()`) and, in `fpu`: ClearFlags, FaultsAfter, StatusFlags,
+// ControlWord, kLoadedControlWord, LoadStartupEnvironment, StoreDouble,
+// RoundToInt64, Sqrt and BinaryExponent.
 #pragma once
 
 #include <cstdint>

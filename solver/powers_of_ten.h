@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cassert>
+#include <cstddef>
 
 #include "solver/arithmetic.h"
 
@@ -77,6 +79,17 @@ inline constexpr Extended kFiveHundredTwelves[10] = {
     ExtendedFromParts(0xAE3511626ED559F0, 15244),  // 1e4608
 };
 
+// The same powers prepared as divisors, for the scaling down.
+template <std::size_t kCount>
+constexpr std::array<Divisor, kCount> AsDivisors(const Extended (&powers)[kCount]) {
+  std::array<Divisor, kCount> divisors;
+  for (std::size_t k = 0; k < kCount; ++k) divisors[k] = Divisor(powers[k]);
+  return divisors;
+}
+inline constexpr auto kUnitDivisors = AsDivisors(kUnits);
+inline constexpr auto kThirtyTwoDivisors = AsDivisors(kThirtyTwos);
+inline constexpr auto kFiveHundredTwelveDivisors = AsDivisors(kFiveHundredTwelves);
+
 }  // namespace powers_of_ten
 
 // v × 10^n by the three tables of powers (10^k, 10^32j, 10^512j), one rounding
@@ -89,10 +102,13 @@ inline Extended ScaleByPowerOfTen(Extended v, int n) {
   if (divide && m >= 5120) return 0;
   assert(m < 5120);
   // Each factor rounds once: multiplied in for n > 0, divided out for n < 0.
-  const auto apply = [divide, &v](Extended factor) { v = divide ? v / factor : v * factor; };
-  apply(powers_of_ten::kUnits[m % 32]);
-  if (const int j = (m / 32) % 16; j != 0) apply(powers_of_ten::kThirtyTwos[j]);
-  if (const int j = m / 512; j != 0) apply(powers_of_ten::kFiveHundredTwelves[j]);
+  using namespace powers_of_ten;
+  const auto apply = [divide, &v](Extended factor, const Divisor& divisor) {
+    v = divide ? v / divisor : v * factor;
+  };
+  apply(kUnits[m % 32], kUnitDivisors[m % 32]);
+  if (const int j = (m / 32) % 16; j != 0) apply(kThirtyTwos[j], kThirtyTwoDivisors[j]);
+  if (const int j = m / 512; j != 0) apply(kFiveHundredTwelves[j], kFiveHundredTwelveDivisors[j]);
   return v;
 }
 

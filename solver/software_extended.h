@@ -159,11 +159,11 @@ class Extended {
 
 namespace detail {
 
-// Both operands normal: the common case, inline.
-inline bool BothNormal(Extended a, Extended b) {
-  return static_cast<unsigned>(a.BiasedExponent() - 1) < 0x7FFEu &&
-         static_cast<unsigned>(b.BiasedExponent() - 1) < 0x7FFEu;
+// Normal operands: the common case, inline.
+constexpr bool IsNormal(Extended x) {
+  return static_cast<unsigned>(x.BiasedExponent() - 1) < 0x7FFEu;
 }
+inline bool BothNormal(Extended a, Extended b) { return IsNormal(a) && IsNormal(b); }
 
 inline bool IsNaN(Extended x) {
   return x.BiasedExponent() == kExponentMask && x.Significand() != kLeadingBit;
@@ -199,17 +199,51 @@ inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint
 #endif
 }
 
+// ⌊(2^128 - 1) / divisor⌋ - 2^64 for a divisor with its top bit set: what
+// DivideByReciprocal multiplies by. Never 0.
+constexpr std::uint64_t ReciprocalOf(std::uint64_t divisor) {
+  if (std::is_constant_evaluated())
+    return static_cast<std::uint64_t>(~Uint128{0} / divisor);  // below 2^65: the 2^64 wraps away
+  std::uint64_t remainder;
+  return DivideWide(~divisor, ~std::uint64_t{0}, divisor, remainder);
+}
+
+// DivideWide by the divisor's reciprocal: two multiplications and at most two
+// corrections, the quotient and remainder as exact (Möller and Granlund,
+// "Improved division by invariant integers", 2011, algorithm 4).
+inline std::uint64_t DivideByReciprocal(std::uint64_t high, std::uint64_t low,
+                                        std::uint64_t divisor, std::uint64_t reciprocal,
+                                        std::uint64_t& remainder) {
+  // (2^64 + reciprocal) × high + low stays below 2^128 since high < divisor.
+  const Uint128 estimate =
+      static_cast<Uint128>(reciprocal) * high + (static_cast<Uint128>(high) << 64 | low);
+  std::uint64_t quotient = static_cast<std::uint64_t>(estimate >> 64) + 1;
+  std::uint64_t rest = low - quotient * divisor;
+  if (rest > static_cast<std::uint64_t>(estimate)) {
+    --quotient;
+    rest += divisor;
+  }
+  if (rest >= divisor) [[unlikely]] {
+    ++quotient;
+    rest -= divisor;
+  }
+  remainder = rest;
+  return quotient;
+}
+
 // The quotient of two significands (top bits set): its 64 leading bits, the
 // rest as an `extra` word for Round (exact below, at and above one half), and
-// whether the quotient is below 1.
+// whether the quotient is below 1. `divideWide(high, low, remainder)` divides
+// by b as DivideWide does.
+template <class DivideWideByB>
 inline std::uint64_t DivideSignificands(std::uint64_t a, std::uint64_t b, std::uint64_t& extra,
-                                        bool& belowOne) {
+                                        bool& belowOne, DivideWideByB divideWide) {
   belowOne = a < b;
   // a × 2^64 / b when a < b, else a × 2^63 / b: either way 64 bits.
   const std::uint64_t high = belowOne ? a : a >> 1;
   const std::uint64_t low = belowOne ? 0 : a << 63;
   std::uint64_t remainder;
-  const std::uint64_t quotient = DivideWide(high, low, b, remainder);
+  const std::uint64_t quotient = divideWide(high, low, remainder);
   const std::uint64_t rest =
       b - remainder;  // remainder < b: compared with one half without overflow
   extra = remainder == 0      ? 0
@@ -217,6 +251,13 @@ inline std::uint64_t DivideSignificands(std::uint64_t a, std::uint64_t b, std::u
           : remainder == rest ? kLeadingBit
                               : kLeadingBit | 1;
   return quotient;
+}
+inline std::uint64_t DivideSignificands(std::uint64_t a, std::uint64_t b, std::uint64_t& extra,
+                                        bool& belowOne) {
+  return DivideSignificands(a, b, extra, belowOne,
+                            [b](std::uint64_t high, std::uint64_t low, std::uint64_t& remainder) {
+                              return DivideWide(high, low, b, remainder);
+                            });
 }
 
 inline std::uint64_t MultiplySignificands(std::uint64_t a, std::uint64_t b, std::uint64_t& extra,
@@ -295,6 +336,67 @@ inline Extended operator/(Extended a, Extended b) {
                        extra);
 }
 
+// A divisor prepared for many divisions by it, such as a table's power of
+// ten: whether it is normal is settled once, and the reciprocal of its
+// significand lets a division take two multiplications instead of a
+// 128-by-64-bit division, which is slow on many processors and a library call
+// where no instruction does it.
+class Divisor {
+ public:
+  constexpr Divisor() : Divisor(Extended(1)) {}
+  constexpr explicit Divisor(Extended value)
+      : value_(value),
+        reciprocal_(detail::IsNormal(value) ? detail::ReciprocalOf(value.Significand()) : 0) {}
+  constexpr Extended Value() const { return value_; }
+  // 0 for a value that is not normal, which is divided generally.
+  constexpr std::uint64_t Reciprocal() const { return reciprocal_; }
+
+ private:
+  Extended value_;
+  std::uint64_t reciprocal_;
+};
+
+namespace detail {
+
+// The two ways of dividing by a prepared divisor. x86-64 has the 128-by-64-bit
+// division as one instruction, which measured faster than the two
+// multiplications on a current one (AMD Zen 3); elsewhere the reciprocal is.
+enum class DivisionBy { kInstruction, kReciprocal };
+#if defined(__x86_64__)
+inline constexpr DivisionBy kPreparedDivision = DivisionBy::kInstruction;
+#else
+inline constexpr DivisionBy kPreparedDivision = DivisionBy::kReciprocal;
+#endif
+
+template <DivisionBy kHow>
+[[gnu::always_inline]] inline Extended DivideBy(Extended a, const Divisor& b) {
+  const Extended divisor = b.Value();
+  if (!IsNormal(a) || b.Reciprocal() == 0) [[unlikely]]
+    return DivideGenerally(a, divisor);
+  const std::uint64_t sigB = divisor.Significand();
+  std::uint64_t extra;
+  bool belowOne;
+  std::uint64_t sig;
+  if constexpr (kHow == DivisionBy::kReciprocal) {
+    sig = DivideSignificands(a.Significand(), sigB, extra, belowOne,
+                             [sigB, reciprocal = b.Reciprocal()](
+                                 std::uint64_t high, std::uint64_t low, std::uint64_t& remainder) {
+                               return DivideByReciprocal(high, low, sigB, reciprocal, remainder);
+                             });
+  } else {
+    sig = DivideSignificands(a.Significand(), sigB, extra, belowOne);
+  }
+  return Round(a.Negative() != divisor.Negative(),
+               a.BiasedExponent() - divisor.BiasedExponent() + kBias - belowOne, sig, extra);
+}
+
+}  // namespace detail
+
+// Exactly a / b.Value().
+[[gnu::always_inline]] inline Extended operator/(Extended a, const Divisor& b) {
+  return detail::DivideBy<detail::kPreparedDivision>(a, b);
+}
+
 // Equality is quiet: only a signaling NaN raises invalid. The order relations
 // signal on any NaN, as the standard asks of them.
 inline bool operator==(Extended a, Extended b) {
@@ -323,7 +425,8 @@ inline bool operator<=(Extended a, Extended b) {
 
 inline Extended::operator double() const {
   const detail::StoredDouble stored = detail::Store(*this);
-  detail::gStatus |= stored.flags;
+  if (stored.flags != 0) [[unlikely]]
+    detail::gStatus |= stored.flags;
   return stored.value;
 }
 

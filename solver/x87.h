@@ -41,6 +41,20 @@ constexpr Extended ExtendedFromParts(std::uint64_t significand, int exponent) {
   return value;
 }
 
+// A divisor prepared for many divisions by it: the unit divides alike
+// whatever the divisor, so it is the value itself.
+class Divisor {
+ public:
+  constexpr Divisor() = default;
+  constexpr explicit Divisor(Extended value) : value_(value) {}
+  constexpr Extended Value() const { return value_; }
+
+  friend Extended operator/(Extended a, const Divisor& b) { return a / b.value_; }
+
+ private:
+  Extended value_ = 1;
+};
+
 namespace fpu {
 
 // What the hardware is given: the program's environment with the reported

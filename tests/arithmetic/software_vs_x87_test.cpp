@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "solver/arithmetic.h"
+#include "solver/powers_of_ten.h"
 #include "tests/arithmetic/hard_operands.h"
 #include "tests/arithmetic/x87_unit.h"
 #include "tests/support/environment_count.h"
@@ -134,6 +136,61 @@ TEST_F(SoftwareAgainstX87, Divide) {
   CheckBinary(
       "div", &hard_operands::Generator::ForDivide, [](Extended a, Extended b) { return a / b; },
       x87_unit::Divide);
+}
+
+// Division by a prepared divisor, both ways the layer can do it: the
+// processor's instruction and the reciprocal, whichever this one uses.
+using solveur::detail::DivisionBy;
+template <DivisionBy kHow>
+Extended DivideBy(Extended a, const solveur::Divisor& b) {
+  return solveur::detail::DivideBy<kHow>(a, b);
+}
+
+TEST_F(SoftwareAgainstX87, DivideByDivisor) {
+  CheckBinary(
+      "div by divisor (instruction)", &hard_operands::Generator::ForDivide,
+      [](Extended a, Extended b) {
+        return DivideBy<DivisionBy::kInstruction>(a, solveur::Divisor(b));
+      },
+      x87_unit::Divide);
+  CheckBinary(
+      "div by divisor (reciprocal)", &hard_operands::Generator::ForDivide,
+      [](Extended a, Extended b) {
+        return DivideBy<DivisionBy::kReciprocal>(a, solveur::Divisor(b));
+      },
+      x87_unit::Divide);
+}
+
+// The tables' divisors, whose reciprocals the compiler worked out.
+TEST_F(SoftwareAgainstX87, DivideByATablePowerOfTen) {
+  namespace powers = solveur::powers_of_ten;
+  std::vector<solveur::Divisor> divisors(powers::kUnitDivisors.begin(),
+                                         powers::kUnitDivisors.end());
+  divisors.insert(divisors.end(), powers::kThirtyTwoDivisors.begin() + 1,
+                  powers::kThirtyTwoDivisors.end());
+  divisors.insert(divisors.end(), powers::kFiveHundredTwelveDivisors.begin() + 1,
+                  powers::kFiveHundredTwelveDivisors.end());
+  auto generator = NewGenerator();
+  for (std::uint64_t i = 0; GoOn(i); ++i) {
+    const solveur::Divisor& divisor = divisors[i % divisors.size()];
+    const Bits a = generator.ForDivide().first, b = BitsOf(divisor.Value());
+    const auto unit = x87_unit::Divide(a, b);
+    const struct {
+      const char* name;
+      Extended (*divide)(Extended, const solveur::Divisor&);
+    } ways[] = {{"instruction", &DivideBy<DivisionBy::kInstruction>},
+                {"reciprocal", &DivideBy<DivisionBy::kReciprocal>}};
+    for (const auto& way : ways) {
+      fpu::ClearFlags();
+      const Bits mine = BitsOf(way.divide(Software(a), divisor));
+      const std::uint16_t myFaults = Reported(fpu::StatusFlags());
+      Check(mine == unit.value && myFaults == Reported(unit.status), [&] {
+        return std::tuple{
+            std::string("div by table power (") + way.name + ")(" + Hex(a) + ", " + Hex(b) + ")",
+            Outcome{Hex(mine), myFaults}, Outcome{Hex(unit.value), Reported(unit.status)}};
+      });
+    }
+  }
 }
 
 TEST_F(SoftwareAgainstX87, Sqrt) {
