@@ -19,87 +19,125 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // with more digits leaves one behind and the text is rejected.
 constexpr int kExponentCutOff = 500;
 
-// Digits accumulate as acc × 10 + d in extended. While acc stays below 2^64
-// every such step is exact, so a 64-bit integer gives the same bits faster
-// (a signed one: the unit loads those directly).
-constexpr std::int64_t kExactAccumulationLimit =
-    (std::numeric_limits<std::int64_t>::max() - 9) / 10;
-
-class DigitAccumulator {
- public:
-  void Add(int digit) {
-    if (exact_ && whole_ <= kExactAccumulationLimit) {
-      whole_ = whole_ * 10 + digit;
-      return;
-    }
-    if (exact_) {
-      // From here on roundings happen and the value may leave the extended
-      // range, which only the flags will tell.
-      fpu::ClearFlags();
-      value_ = static_cast<Extended>(whole_);
-      exact_ = false;
-    }
-    value_ = value_ * 10;
-    value_ = value_ + digit;
-  }
-  Extended Value() const { return exact_ ? static_cast<Extended>(whole_) : value_; }
-  // True while every digit so far was taken without a rounding.
-  bool Exact() const { return exact_; }
-
- private:
-  bool exact_ = true;
-  std::int64_t whole_ = 0;
-  Extended value_ = 0;
-};
-
 // The parts of an accepted coefficient text.
 struct Scanned {
   bool negative = false;
-  DigitAccumulator digits;
-  std::int64_t fractionDigits = 0;
+  // The integer digits, then the fraction digits, as they stand in the text.
+  std::string_view integerDigits;
+  std::string_view fractionDigits;
+  // The digits' value as a whole number, kept only for a short text (it may
+  // have wrapped around in a longer one).
+  std::uint64_t whole = 0;
   bool exponentNegative = false;
   int exponent = 0;
+
+  // Eighteen digits or fewer: a whole number below 10^18, every step of
+  // acc × 10 + d exact.
+  bool Short() const { return integerDigits.size() + fractionDigits.size() <= 18; }
+  // n of ScaleByPowerOfTen.
+  std::int64_t PowerOfTen() const {
+    return (exponentNegative ? -exponent : exponent) -
+           static_cast<std::int64_t>(fractionDigits.size());
+  }
 };
 
-// The mark is one to four bytes: compared in place, without a call to memcmp.
-bool StartsWithMark(std::string_view text, std::size_t at, std::string_view mark) {
-  if (text.size() - at < mark.size()) return false;
+// The mark is one to four bytes, most often one: compared in place, without a
+// call to memcmp.
+bool StartsWithMark(const char* at, const char* end, std::string_view mark) {
+  if (mark.size() == 1) [[likely]]
+    return at != end && *at == mark[0];
+  if (static_cast<std::size_t>(end - at) < mark.size()) return false;
   for (std::size_t k = 0; k < mark.size(); ++k)
-    if (text[at + k] != mark[k]) return false;
+    if (at[k] != mark[k]) return false;
   return true;
 }
 
+// Reads digits from `at` on into out.whole; returns where they end.
+const char* TakeDigits(const char* at, const char* end, Scanned& out) {
+  for (; at != end; ++at) {
+    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*at) - '0');
+    if (digit > 9) break;
+    out.whole = out.whole * 10 + digit;
+  }
+  return at;
+}
+
 bool Scan(std::string_view text, std::string_view mark, Scanned& out) {
-  std::size_t i = 0;
-  const std::size_t end = text.size();
+  const char* at = text.data();
+  const char* const end = at + text.size();
   auto skipBlanks = [&] {
-    while (i < end && text[i] == ' ') ++i;
+    while (at != end && *at == ' ') ++at;
   };
 
   skipBlanks();
-  if (i < end && (text[i] == '+' || text[i] == '-')) out.negative = text[i++] == '-';
+  if (at != end && (*at == '+' || *at == '-')) out.negative = *at++ == '-';
 
-  bool consumed = false;
-  for (; i < end && IsDigit(text[i]); ++i, consumed = true) out.digits.Add(text[i] - '0');
-  if (StartsWithMark(text, i, mark)) {
-    i += mark.size();
+  const char* digitsEnd = TakeDigits(at, end, out);
+  out.integerDigits = std::string_view(at, static_cast<std::size_t>(digitsEnd - at));
+  at = digitsEnd;
+  bool consumed = !out.integerDigits.empty();
+  if (StartsWithMark(at, end, mark)) {
+    at += mark.size();
     consumed = true;
-    for (; i < end && IsDigit(text[i]); ++i) {
-      out.digits.Add(text[i] - '0');
-      ++out.fractionDigits;
-    }
+    digitsEnd = TakeDigits(at, end, out);
+    out.fractionDigits = std::string_view(at, static_cast<std::size_t>(digitsEnd - at));
+    at = digitsEnd;
   }
   if (!consumed) return false;
 
-  if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    if (i < end && (text[i] == '+' || text[i] == '-')) out.exponentNegative = text[i++] == '-';
-    while (i < end && IsDigit(text[i]) && out.exponent < kExponentCutOff)
-      out.exponent = out.exponent * 10 + (text[i++] - '0');
+  if (at != end && (*at == 'E' || *at == 'e')) {
+    ++at;
+    if (at != end && (*at == '+' || *at == '-')) out.exponentNegative = *at++ == '-';
+    while (at != end && IsDigit(*at) && out.exponent < kExponentCutOff)
+      out.exponent = out.exponent * 10 + (*at++ - '0');
   }
 
   skipBlanks();
-  return i == end;
+  return at == end;
+}
+
+// acc × 10 + d for every digit, in extended. While acc stays below 2^63 every
+// step is exact, so a signed 64-bit integer (which the unit loads directly)
+// gives the same bits faster, up to the first digit that would not fit.
+Extended AccumulateDigits(std::string_view integerDigits, std::string_view fractionDigits) {
+  constexpr std::int64_t kExactLimit = (std::numeric_limits<std::int64_t>::max() - 9) / 10;
+  std::int64_t whole = 0;
+  Extended acc = 0;
+  bool exact = true;
+  for (std::string_view digits : {integerDigits, fractionDigits}) {
+    for (char c : digits) {
+      const int digit = c - '0';
+      if (exact && whole <= kExactLimit) {
+        whole = whole * 10 + digit;
+        continue;
+      }
+      if (exact) {
+        acc = static_cast<Extended>(whole);
+        exact = false;
+      }
+      acc = acc * 10;
+      acc = acc + digit;
+    }
+  }
+  return exact ? static_cast<Extended>(whole) : acc;
+}
+
+// The value of a long text or one with a larger power of ten, worked out with
+// every fault silent: only the flags tell whether it left the extended range,
+// and they must not outlive the parse. Out of line, and given the parts rather
+// than the scan's record, so that the usual path keeps a small frame and what
+// it scanned in registers.
+[[gnu::noinline]] Result<double> ParseUnusual(bool negative, std::string_view integerDigits,
+                                              std::string_view fractionDigits, std::int64_t power) {
+  fpu::ClearFlags();
+  Extended value = ScaleByPowerOfTen(AccumulateDigits(integerDigits, fractionDigits),
+                                     static_cast<int>(std::max<std::int64_t>(power, -5120)));
+  if (negative) value = -value;
+  if (fpu::TakeFaults(value) != 0) return {0, ErrorKind::kConvertError};
+  const fpu::Checked<double> stored = fpu::StoreDouble(value);
+  if (stored.faults != 0) [[unlikely]]
+    return {0, fpu::KindOfFault(stored.faults)};
+  return {stored.value};
 }
 
 // The double nearest to 0.001; also 1 / 1000 rounded to extended, then to double.
@@ -109,32 +147,17 @@ constexpr double kThousandth = 0x1.0624dd2f1a9fcp-10;
 
 Result<double> ParseCoefficient(std::string_view text, std::string_view mark) {
   Scanned scanned;
-  if (!Scan(text, mark, scanned)) {
-    // Digits read before the text proved wrong may have overflowed.
-    if (!scanned.digits.Exact()) fpu::TakeFaults(scanned.digits.Value());
-    return {0, ErrorKind::kConvertError};
-  }
-  const std::int64_t power =
-      (scanned.exponentNegative ? -scanned.exponent : scanned.exponent) - scanned.fractionDigits;
+  if (!Scan(text, mark, scanned)) return {0, ErrorKind::kConvertError};
 
-  // The usual text: digits taken exactly and a single scaling step, which can
-  // neither leave the extended range nor overflow the double.
-  if (scanned.digits.Exact() && power > -32 && power < 32) {
-    const Extended value = ScaleByPowerOfTen(scanned.digits.Value(), static_cast<int>(power));
+  // The usual text: a short one and a single scaling step, which can neither
+  // leave the extended range nor overflow the double.
+  const std::int64_t power = scanned.PowerOfTen();
+  if (scanned.Short() && power > -32 && power < 32) [[likely]] {
+    const Extended value = ScaleByUnitPower(
+        static_cast<Extended>(static_cast<std::int64_t>(scanned.whole)), static_cast<int>(power));
     return {static_cast<double>(scanned.negative ? -value : value)};
   }
-
-  // Otherwise the value is worked out with every fault silent: only the flags
-  // tell whether it left the extended range, and they must not outlive the parse.
-  if (scanned.digits.Exact()) fpu::ClearFlags();
-  Extended value = ScaleByPowerOfTen(scanned.digits.Value(),
-                                     static_cast<int>(std::max<std::int64_t>(power, -5120)));
-  if (scanned.negative) value = -value;
-  if (fpu::TakeFaults(value) != 0) return {0, ErrorKind::kConvertError};
-  const fpu::Checked<double> stored = fpu::StoreDouble(value);
-  if (stored.faults != 0) [[unlikely]]
-    return {0, fpu::KindOfFault(stored.faults)};
-  return {stored.value};
+  return ParseUnusual(scanned.negative, scanned.integerDigits, scanned.fractionDigits, power);
 }
 
 Result<double> RoundToThousandths(double x) {

@@ -92,6 +92,14 @@ inline constexpr auto kFiveHundredTwelveDivisors = AsDivisors(kFiveHundredTwelve
 
 }  // namespace powers_of_ten
 
+// v × 10^n for |n| < 32: the one factor of ScaleByPowerOfTen, small enough
+// to be inlined into the parse's usual path.
+inline Extended ScaleByUnitPower(Extended v, int n) {
+  assert(n > -32 && n < 32);
+  if (n == 0) return v;
+  return n > 0 ? v * powers_of_ten::kUnits[n] : v / powers_of_ten::kUnitDivisors[-n];
+}
+
 // v × 10^n by the three tables of powers (10^k, 10^32j, 10^512j), one rounding
 // to extended per factor. |n| below 5120; n <= -5120 gives 0. For |n| < 32 it
 // is a single operation, which cannot overflow when v is below 2^64.

@@ -49,6 +49,10 @@ TEST_F(ParseWithComma, AcceptsTheGrammar) {
       // The double rounding (first to extended, then to double) lands one
       // unit above the nearest double here.
       {"0,002877", 0x1.791819d2391d6p-9}, {"0,9999556", 0x1.fffa2e2ee7742p-1},
+      // Eighteen digits and more: the whole number and the long texts' path,
+      // where leading zeros count as digits.
+      {"123456789012345678", 123456789012345678.0}, {"1234567890123456789", 1234567890123456789.0},
+      {"0000000000000000000001,5", 1.5},            {",0000000000000000000015e21", 1.5},
       // Exact powers of two that the solver's failure cases rely on.
       {"6,95335580783500432215697724166376270068504993894478697047915e-310", 0x1p-1027},
       {"8,98846567431157953864652595394512366808988489471153286367150e307", 0x1p1023},
