@@ -55,7 +55,7 @@ bool StartsWithMark(const char* at, const char* end, std::string_view mark) {
 // Reads digits from `at` on into out.whole; returns where they end.
 const char* TakeDigits(const char* at, const char* end, Scanned& out) {
   for (; at != end; ++at) {
-    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*at) - '0');
+    const std::uint64_t digit = static_cast<unsigned char>(*at) - std::uint64_t{'0'};
     if (digit > 9) break;
     out.whole = out.whole * 10 + digit;
   }
