@@ -153,8 +153,8 @@ Result<double> ParseCoefficient(std::string_view text, std::string_view mark) {
   // leave the extended range nor overflow the double.
   const std::int64_t power = scanned.PowerOfTen();
   if (scanned.Short() && power > -32 && power < 32) [[likely]] {
-    const Extended value = ScaleByUnitPower(
-        static_cast<Extended>(static_cast<std::int64_t>(scanned.whole)), static_cast<int>(power));
+    const Extended value =
+        ScaleByUnitPower(static_cast<Extended>(scanned.whole), static_cast<int>(power));
     return {static_cast<double>(scanned.negative ? -value : value)};
   }
   return ParseUnusual(scanned.negative, scanned.integerDigits, scanned.fractionDigits, power);
