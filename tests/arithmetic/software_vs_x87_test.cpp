@@ -108,6 +108,24 @@ class SoftwareAgainstX87 : public testing::Test {
     }
   }
 
+  // op a, and the faults the software raised for it.
+  template <class Operation, class Unit>
+  void CheckUnary(const char* name, Bits (hard_operands::Generator::*generate)(),
+                  Operation operation, Unit unitOperation) {
+    auto generator = NewGenerator();
+    for (std::uint64_t i = 0; GoOn(i); ++i) {
+      const Bits a = (generator.*generate)();
+      fpu::ClearFlags();
+      const Bits mine = BitsOf(operation(Software(a)));
+      const std::uint16_t myFaults = Reported(fpu::StatusFlags());
+      const auto unit = unitOperation(a);
+      Check(mine == unit.value && myFaults == Reported(unit.status), [&] {
+        return std::tuple{std::string(name) + "(" + Hex(a) + ")", Outcome{Hex(mine), myFaults},
+                          Outcome{Hex(unit.value), Reported(unit.status)}};
+      });
+    }
+  }
+
   std::uint64_t cases_ = Cases();
   std::uint64_t mismatches_ = 0;
   static constexpr std::uint64_t kShown = 10;
@@ -194,33 +212,14 @@ TEST_F(SoftwareAgainstX87, DivideByATablePowerOfTen) {
 }
 
 TEST_F(SoftwareAgainstX87, Sqrt) {
-  auto generator = NewGenerator();
-  for (std::uint64_t i = 0; GoOn(i); ++i) {
-    const Bits a = generator.ForSqrt();
-    fpu::ClearFlags();
-    const Bits mine = BitsOf(fpu::Sqrt(Software(a)));
-    const std::uint16_t myFaults = Reported(fpu::StatusFlags());
-    const auto unit = x87_unit::Sqrt(a);
-    Check(mine == unit.value && myFaults == Reported(unit.status), [&] {
-      return std::tuple{"sqrt(" + Hex(a) + ")", Outcome{Hex(mine), myFaults},
-                        Outcome{Hex(unit.value), Reported(unit.status)}};
-    });
-  }
+  CheckUnary(
+      "sqrt", &hard_operands::Generator::ForSqrt, [](Extended a) { return fpu::Sqrt(a); },
+      x87_unit::Sqrt);
 }
 
 TEST_F(SoftwareAgainstX87, Negate) {
-  auto generator = NewGenerator();
-  for (std::uint64_t i = 0; GoOn(i); ++i) {
-    const Bits a = generator.ForNegate();
-    fpu::ClearFlags();
-    const Bits mine = BitsOf(-Software(a));
-    const std::uint16_t myFaults = Reported(fpu::StatusFlags());
-    const auto unit = x87_unit::Negate(a);
-    Check(mine == unit.value && myFaults == Reported(unit.status), [&] {
-      return std::tuple{"neg(" + Hex(a) + ")", Outcome{Hex(mine), myFaults},
-                        Outcome{Hex(unit.value), Reported(unit.status)}};
-    });
-  }
+  CheckUnary(
+      "neg", &hard_operands::Generator::ForNegate, [](Extended a) { return -a; }, x87_unit::Negate);
 }
 
 // The checked store and the unchecked conversion both, against one fstp.
