@@ -31,6 +31,13 @@ class ChildProcess {
   // that ended it.
   int Wait();
 
+#ifndef _WIN32
+  // The pipes' descriptors, for a test that polls them itself; -1 once closed
+  // or where a file was named.
+  int InputFd() const { return static_cast<int>(input_); }
+  int OutputFd() const { return static_cast<int>(output_); }
+#endif
+
   // This process's environment without the variables that choose a locale.
   static std::vector<std::string> EnvironmentWithoutLocale();
 

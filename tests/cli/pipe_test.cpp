@@ -11,14 +11,10 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <filesystem>
 #include <stdexcept>
 #include <thread>
 #endif
@@ -68,59 +64,29 @@ using namespace std::chrono_literals;
 // writes, and standard output into a pipe or, with `toFile`, into a file;
 // `output` reads either.
 struct DrivenTool {
-  explicit DrivenTool(bool toFile = false) : toFile(toFile) {
-    std::signal(SIGPIPE, SIG_IGN);  // a tool that died must fail the test, not kill it
-    int toTool[2], fromTool[2];
-    if (::pipe2(toTool, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
-    if (toFile) {
-      std::string name =
-          (std::filesystem::temp_directory_path() / "solveur-cli-pipe-test-XXXXXX").string();
-      fromTool[1] = ::mkostemp(name.data(), O_CLOEXEC);
-      if (fromTool[1] < 0) throw std::runtime_error("mkostemp failed");
-      fromTool[0] = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-      ::unlink(name.c_str());
-    } else if (::pipe2(fromTool, O_CLOEXEC) != 0) {
-      throw std::runtime_error("pipe2 failed");
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toTool[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, fromTool[1], 1);
-    std::vector<std::string> argStorage = ToolArgs({"--decimal-mark", "."}),
-                             envStorage = ChildEnvironment({});
-    std::vector<char*> argv, envp;
-    for (std::string& arg : argStorage) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    for (std::string& entry : envStorage) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-      throw std::runtime_error("cannot start " + argStorage[0]);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(toTool[0]);
-    ::close(fromTool[1]);
-    input = toTool[1];
-    output = fromTool[0];
+  explicit DrivenTool(bool toFile = false)
+      : toFile(toFile),
+        process(ToolArgs({"--decimal-mark", "."}), ChildEnvironment({}), "",
+                toFile ? outFile.path() : "", errFile.path()),
+        input(process.InputFd()),
+        output(toFile ? ::open(outFile.path().c_str(), O_RDONLY | O_CLOEXEC) : process.OutputFd()) {
+    if (output < 0) throw std::runtime_error("cannot read " + outFile.path());
   }
   ~DrivenTool() {
-    if (input >= 0) ::close(input);
-    ::close(output);
-    if (pid > 0) ::waitpid(pid, nullptr, 0);
+    if (toFile) ::close(output);
   }
 
-  // Ends the input; the exit code, or -1 if the tool did not exit normally.
+  // Ends the input; the exit code.
   int Finish() {
-    ::close(input);
-    input = -1;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    pid = 0;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    process.CloseInput();
+    return process.Wait();
   }
 
   bool toFile;
-  pid_t pid = 0;
-  int input = -1;
-  int output = -1;
+  TempFile outFile, errFile;
+  ChildProcess process;
+  int input;
+  int output;
 };
 
 // Writes `text` to the tool while reading its output, so that neither side
