@@ -201,9 +201,10 @@ MessageBox.addEventListener('cancel', (event) => {
 MessageBox.addEventListener('keydown', (event) => {
   if (event.key === 'Tab') event.preventDefault();
 });
-// However else the browser closes it.
+// However else the browser closes it. The event comes a task after the box
+// closed: by then a fast key may have opened the next box, which stays.
 MessageBox.addEventListener('close', () => {
-  if (boxReturn) CloseMessageBox();
+  if (boxReturn && !MessageBox.open) CloseMessageBox();
 });
 
 function ReportError(boxText) {

@@ -80,6 +80,44 @@ describe('error boxes', () => {
     assert.equal(await focused(page), 'Resolution');
   });
 
+  // A box closes at once, but the browser tells of it a task later: a box
+  // opened in between is the next one, not the one that closed.
+  test('a box opened before the last one has told of its closing stays up', async () => {
+    await setFields(page, ['abc', '0', '0']);
+    await page.evaluate(() => document.getElementById('Resolution').focus());
+    await page.keyboard.press('Enter');
+    assert.ok(await messageBox(page));
+    const focusAfterTheNews = await page.evaluate(async () => {
+      const box = document.getElementById('MessageBox');
+      const told = new Promise((resolve) => box.addEventListener('close', resolve, { once: true }));
+      document.getElementById('MessageBoxOk').click();
+      document.getElementById('Resolution').click();
+      await told;
+      return box.open ? document.activeElement.id : 'no box';
+    });
+    assert.equal(focusAfterTheNews, 'MessageBoxOk');
+    await page.keyboard.press('Enter');
+    assert.equal(await messageBox(page), null);
+    assert.equal(await focused(page), 'Resolution');
+  });
+
+  test('Enter as fast as the keyboard repeats it on Résolution: every press opens or closes a box', async () => {
+    await setFields(page, ['abc', '0', '0']);
+    await page.evaluate(() => {
+      window.boxesOpened = 0;
+      document.getElementById('MessageBoxOk').addEventListener('focus', () => ++window.boxesOpened);
+      document.getElementById('Resolution').focus();
+    });
+    for (let i = 0; i < 21; ++i) await page.keyboard.press('Enter', { delay: 0 });
+    // Let the last press's news arrive before looking.
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
+    assert.ok(await messageBox(page), 'the 21st press opened the box');
+    assert.equal(await page.evaluate(() => window.boxesOpened), 11);
+    assert.equal(await focused(page), 'MessageBoxOk');
+    await page.keyboard.press('Escape');
+    assert.equal(await focused(page), 'Resolution');
+  });
+
   test('a megabyte pasted into a field: a short box, the whole text kept, the page still answers', async () => {
     const long = 'x'.repeat(1 << 20);
     await setFields(page, ['1', '0', '0', '', '', '', '']);
