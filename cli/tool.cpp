@@ -10,9 +10,9 @@
 #include "cli/command_line.h"
 #include "cli/single.h"
 #include "cli/standard_streams.h"
+#include "locale/locale_decimal_mark.h"
 #include "solver/arithmetic.h"
 #include "solver/decimal_mark.h"
-#include "ui/platform/locale_decimal_mark.h"
 
 namespace solveur::cli {
 namespace {

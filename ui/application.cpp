@@ -13,12 +13,12 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "locale/locale_decimal_mark.h"
 #include "solver/decimal_mark.h"
 #include "solver/errors.h"
 #include "ui/app_message_box.h"
 #include "ui/application_title.h"
 #include "ui/error_description.h"
-#include "ui/platform/locale_decimal_mark.h"
 
 namespace solveur {
 namespace {

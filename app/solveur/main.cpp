@@ -5,8 +5,10 @@
 #include "solver/arithmetic.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
-#include "ui/first_paint_probe.h"
 #include "ui/report_fatal_error.h"
+#if defined(SOLVEUR_FIRST_PAINT_PROBE)
+#include "bench/startup/first_paint_probe.h"
+#endif
 
 int main(int argc, char* argv[]) {
   // The arithmetic's environment comes before anything that could compute.
@@ -21,7 +23,9 @@ int main(int argc, char* argv[]) {
     int exitCode = 0;
     {
       solveur::TForm1 Form1;
+#if defined(SOLVEUR_FIRST_PAINT_PROBE)
       solveur::WatchFirstPaint(Form1);
+#endif
       Form1.show();
       exitCode = application->exec();
     }

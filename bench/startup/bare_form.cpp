@@ -6,8 +6,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include "bench/startup/first_paint_probe.h"
 #include "ui/Unit1.h"
-#include "ui/first_paint_probe.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "ui/first_paint_probe.h"
+#include "bench/startup/first_paint_probe.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

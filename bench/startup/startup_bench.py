@@ -12,7 +12,8 @@ ours and, under X, a lean peer calculator, alternating in one run:
     xvfb-run -a -s "-screen 0 1280x1024x24" bench/startup/startup_bench.py [BUILD_DIR]
 
 Offscreen always; under X as well when DISPLAY is set. Times count from just
-before the spawn. Our programs are started with SOLVEUR_STARTUP_PROBE=1: each
+before the spawn. Our programs (solveur as bench/startup/solveur_probed, its
+build with the probe) are started with SOLVEUR_STARTUP_PROBE=1: each
 prints the monotonic clock once its first paint is on the screen, then closes
 its window. Under X the bench also watches the X server as a client of its
 own: "map" is the first top-level window of the program being mapped, and
@@ -181,7 +182,7 @@ def main():
                         help="one more program with the probe, e.g. an earlier build of solveur")
     args = parser.parse_args()
     ours = {
-        "solveur": os.path.join(args.build_dir, "app/solveur/solveur"),
+        "solveur": os.path.join(args.build_dir, "bench/startup/solveur_probed"),
         "bare window": os.path.join(args.build_dir, "bench/startup/bare_window"),
         "bare + text": os.path.join(args.build_dir, "bench/startup/bare_window_with_text"),
         "bare form": os.path.join(args.build_dir, "bench/startup/bare_form"),

@@ -14,10 +14,11 @@ struct Run {
   QString err;
 };
 
-Run RunProgram(const QProcessEnvironment& environment) {
+Run RunProgram(const QProcessEnvironment& environment,
+               const QString& path = QStringLiteral(SOLVEUR_PROGRAM)) {
   QProcess program;
   program.setProcessEnvironment(environment);
-  program.start(QStringLiteral(SOLVEUR_PROGRAM), {});
+  program.start(path, {});
   if (!program.waitForFinished(60000)) {
     program.kill();
     program.waitForFinished();
@@ -38,7 +39,7 @@ class ProgramTest : public QObject {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("SOLVEUR_STARTUP_PROBE", "1");
-    const Run run = RunProgram(environment);
+    const Run run = RunProgram(environment, QStringLiteral(SOLVEUR_PROBED_PROGRAM));
     QCOMPARE(run.status, QProcess::NormalExit);
     QVERIFY(run.out.startsWith("first-paint "));
     QCOMPARE(run.exitCode, 0);

@@ -1,4 +1,4 @@
-#include "ui/platform/locale_decimal_mark.h"
+#include "locale/locale_decimal_mark.h"
 
 #if defined(_WIN32)
 #include <windows.h>

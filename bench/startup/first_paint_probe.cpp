@@ -1,4 +1,4 @@
-#include "ui/first_paint_probe.h"
+#include "bench/startup/first_paint_probe.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,5 @@
-// A probe for the start-up benchmark and the tests of the whole program.
+// A probe for the start-up benchmark and the program's tests, linked into their
+// builds of the window only: the program that ships has none.
 #pragma once
 
 class QWidget;
