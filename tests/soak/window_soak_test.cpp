@@ -15,19 +15,13 @@
 #include "solver/errors.h"
 #include "tests/soak/cli_oracle.h"
 #include "tests/soak/random_actions.h"
+#include "tests/support/environment_count.h"
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/message_box_watcher.h"
 #include "tests/ui/ui_test_main.h"
 #include "ui/app_message_box.h"
 
 namespace {
-
-std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
-  const QByteArray value = qgetenv(name);
-  bool ok = false;
-  const auto parsed = value.toULongLong(&ok);
-  return ok ? parsed : fallback;
-}
 
 // The coefficient fields' texts, then the result fields'.
 QStringList Coefficients(QWidget& form) { return FieldTexts(form).mid(0, 3); }
@@ -185,9 +179,14 @@ QString WindowSoakTest::CheckInvariants() {
 }
 
 void WindowSoakTest::randomActionsKeepTheInvariants() {
-  const std::uint64_t seed = FromEnvironment("SOLVEUR_SOAK_SEED", 20261222);
+  std::uint64_t seed = 0, count = 0;
+  try {
+    seed = test_support::CountFromEnvironment("SOLVEUR_SOAK_SEED", 20261222);
+    count = test_support::CountFromEnvironment("SOLVEUR_SOAK_ACTIONS", 6000);
+  } catch (const std::invalid_argument& error) {
+    QFAIL(error.what());
+  }
   const bool verbose = qEnvironmentVariableIsSet("SOLVEUR_SOAK_VERBOSE");  // each action as it runs
-  const std::uint64_t count = FromEnvironment("SOLVEUR_SOAK_ACTIONS", 6000);
   DecimalMarkScope mark(",");
   CliOracle cli(QStringLiteral(","));
   form_ = ShowForm();
