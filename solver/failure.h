@@ -37,7 +37,8 @@ std::string ErrorMessage(ErrorKind kind, std::string_view text = {});
 
 // The text of an error box: the message, with "." appended when it is not
 // empty and its last character's code is above that of "." (a UTF-8 sequence
-// always ends in a byte above it).
+// always ends in a byte above it). It differs on purpose from the last-resort
+// report's rule (FatalErrorText): after "!" or "-", say, this adds nothing.
 std::string ErrorBoxText(std::string_view message);
 
 }  // namespace solveur

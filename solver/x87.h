@@ -80,7 +80,8 @@ inline std::uint16_t FaultsAfter(const Extended& value) {
   return status & kReportedFaults;
 }
 
-// Loads the environment again after a fault, keeping the fault's flags.
+// Loads the environment again after a fault, which clears the status word's
+// flags (fninit), and returns the reported faults of `status`, read before.
 [[gnu::cold, gnu::noinline]] std::uint16_t ResetAfterFault(std::uint16_t status);
 
 // Rounds to double; overflow is reported at this very store.

@@ -15,7 +15,9 @@ namespace solveur {
 [[gnu::noinline]] int ReportFatalError(std::exception_ptr error) noexcept;
 
 // "Exception <kind> dans le module <module> à <offset>.\n<message>", with a
-// "." after the message unless it is empty or already ends in one.
+// "." after the message unless it is empty or already ends in one. It differs
+// on purpose from the error box's rule (ErrorBoxText), which adds none after a
+// character whose code is below that of "."; "Attention !" gets one here.
 QString FatalErrorText(const ErrorDescription& error, const QString& module, quintptr offset);
 
 // Qt ends the process with abort() when it cannot start at all, for one when
