@@ -13,6 +13,7 @@ const [Resolution, Reset, Fin] = ['Resolution', 'Reset', 'Fin'].map(byId);
 const PopupMenu1 = byId('PopupMenu1');
 const proposde1 = byId('proposde1');
 const MessageBox = byId('MessageBox');
+const Etude = byId('Etude');
 
 // ---- The solver ------------------------------------------------------------
 
@@ -385,7 +386,8 @@ document.addEventListener('keydown', (event) => {
 
 document.addEventListener('mousedown', (event) => {
   const target = event.target;
-  if (MessageBox.contains(target) || PopupMenu1.contains(target)) return;
+  // The study beside the window is a page's text: the browser's own mouse.
+  if (MessageBox.contains(target) || PopupMenu1.contains(target) || Etude.contains(target)) return;
   const control = target.closest?.('input, button');
   const ours = control && Form1.contains(control);
   if (ours && event.button === 0) {
@@ -426,6 +428,7 @@ function ShowContextMenuAtWindowCorner() {
 }
 
 document.addEventListener('contextmenu', (event) => {
+  if (Etude.contains(event.target)) return;
   event.preventDefault();
   if (MessageBox.open || PopupMenu1.contains(event.target)) return;
   // Chromium marks a menu asked for from the keyboard with button -1.
@@ -458,7 +461,15 @@ PopupMenu1.addEventListener('beforetoggle', (event) => {
 
 addEventListener('languagechange', ReadDecimalMark);
 FormCreate(Form1);
+// A link ?a=…&b=…&c=… opens the page with those texts typed and solved; a
+// coefficient it leaves out keeps its text from the reset.
+const linked = new URLSearchParams(location.search);
+const linkedTexts = ['a', 'b', 'c'].map((name) => linked.get(name));
+[Coeff_a, Coeff_b, Coeff_c].forEach((field, i) => {
+  if (linkedTexts[i] !== null) field.value = linkedTexts[i];
+});
 StepFocus(Form1, null, true, TabStep);
+if (linkedTexts.some((text) => text !== null)) ResolutionClick(Resolution);
 
 if ('serviceWorker' in navigator) {
   // Keeps the page's files, so that it also opens without a network.

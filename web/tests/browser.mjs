@@ -52,14 +52,14 @@ export async function startSession() {
     browser,
     url: server.url,
     // A page in a context of its own, `locale` as the browser's language,
-    // once the solver is loaded.
-    async open(locale = 'fr-FR', options = {}) {
+    // once the solver is loaded; `search` is the address's query.
+    async open(locale = 'fr-FR', { search = '', ...options } = {}) {
       const context = await browser.newContext({ locale, viewport: { width: 800, height: 400 }, ...options });
       const page = await context.newPage();
       const errors = [];
       page.on('pageerror', (error) => errors.push(error));
       page.errors = errors;
-      await page.goto(server.url);
+      await page.goto(server.url + search);
       await page.evaluate(async () => (await import('./solveur.js')).ready);
       return page;
     },
