@@ -9,7 +9,6 @@ import argparse
 import hashlib
 import html
 import json
-import os
 import re
 import shutil
 from pathlib import Path
@@ -30,15 +29,14 @@ ICON_SIZES = (32, 192, 512)
 COPIED = ("solveur.js", "manifest.webmanifest")
 
 
-def author_url():
-    """The desktop build's setting, so that both show the same address."""
-    if "SOLVEUR_AUTHOR_URL" in os.environ:
-        return os.environ["SOLVEUR_AUTHOR_URL"]
-    cmake = (ROOT / "ui" / "CMakeLists.txt").read_text(encoding="utf-8")
-    found = re.search(r'set\(SOLVEUR_AUTHOR_URL "([^"]*)" CACHE', cmake)
-    if not found:
-        raise SystemExit("build_site: no default SOLVEUR_AUTHOR_URL in ui/CMakeLists.txt")
-    return found.group(1)
+def read_settings(path):
+    """The version and the author's address that the configure of the module
+    wrote (site_settings.json): the project's, as the window shows them."""
+    try:
+        settings = json.loads(path.read_text(encoding="utf-8"))
+        return {name: str(settings[key]) for name, key in (("version", "version"), ("author_url", "authorUrl"))}
+    except (OSError, ValueError, KeyError) as error:
+        raise SystemExit(f"build_site: cannot read the settings {path}: {error}")
 
 
 def unicodes(ranges):
@@ -128,9 +126,12 @@ def write_service_worker(out):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--wasm", required=True, type=Path, help="the compiled solver, solveur.wasm")
+    parser.add_argument("--settings", required=True, type=Path,
+                        help="site_settings.json, written beside it by its configure")
     parser.add_argument("--out", required=True, type=Path, help="the site's folder, emptied first")
     args = parser.parse_args()
 
+    settings = read_settings(args.settings)
     out = args.out
     if out.exists():
         shutil.rmtree(out)
@@ -138,7 +139,8 @@ def main():
 
     css = (WEB / "solveur.css").read_text(encoding="utf-8")
     page = (WEB / "index.html").read_text(encoding="utf-8")
-    page = page.replace("@SOLVEUR_AUTHOR_URL@", html.escape(author_url()))
+    page = page.replace("@SOLVEUR_AUTHOR_URL@", html.escape(settings["author_url"]))
+    page = page.replace("@SOLVEUR_VERSION@", html.escape(settings["version"]))
     # In the page itself: a style sheet of its own would hold the first paint
     # back by one more request.
     stylesheet = '<link rel="stylesheet" href="solveur.css">'

@@ -31,7 +31,7 @@ struct Control {
 
 const QString kTitleLine =
     QString::fromUtf8("Programme de résolution des équations du second degré") + QString(29, u' ') +
-    QStringLiteral("V2.1");
+    QStringLiteral("V" SOLVEUR_VERSION);
 const QString kAuthorLine = QStringLiteral("Un programme de Quilm") + QString(10, u' ') +
                             QString::fromUtf8(solveur::kAuthorUrl);
 
