@@ -160,6 +160,14 @@ Result<double> ParseCoefficient(std::string_view text, std::string_view mark) {
   return ParseUnusual(scanned.negative, scanned.integerDigits, scanned.fractionDigits, power);
 }
 
+bool ScanCoefficient(std::string_view text, std::string_view mark, CoefficientParts& parts) {
+  Scanned scanned;
+  if (!Scan(text, mark, scanned)) return false;
+  parts = {scanned.negative, scanned.integerDigits, scanned.fractionDigits,
+           scanned.exponentNegative, scanned.exponent};
+  return true;
+}
+
 Result<double> RoundToThousandths(double x) {
   const Extended quotient = static_cast<Extended>(x) / kThousandth;
   const fpu::Checked<std::int64_t> thousandths = fpu::RoundToInt64(quotient);

@@ -11,12 +11,6 @@
 namespace solveur {
 namespace {
 
-constexpr std::string_view kAIsZero = "Le coefficient a = 0 !";
-constexpr std::string_view kAllZero = "! Tous les coefficients sont nuls !";
-constexpr std::string_view kTwoRealRoots = "Il existe 2 racines réelles";
-constexpr std::string_view kComplexRoots = "Il existe 2 racines complexes conjugées";
-constexpr std::string_view kDoubleRoot = "Il existe 1 racine double X0";
-
 // One solve in progress: every working value is stored, checked and traced
 // here, and every result field written through here.
 class Solve {

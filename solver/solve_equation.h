@@ -50,6 +50,13 @@ struct EquationFields {
 inline constexpr std::array<std::string_view, 4> kResultLabels = {"Delta   =", "",
                                                                   "Racine 1 :", "Racine 2 :"};
 
+// The verdicts that Afficheur2 shows.
+inline constexpr std::string_view kAIsZero = "Le coefficient a = 0 !";
+inline constexpr std::string_view kAllZero = "! Tous les coefficients sont nuls !";
+inline constexpr std::string_view kTwoRealRoots = "Il existe 2 racines réelles";
+inline constexpr std::string_view kComplexRoots = "Il existe 2 racines complexes conjugées";
+inline constexpr std::string_view kDoubleRoot = "Il existe 1 racine double X0";
+
 // The working values in the order they were stored during one solve; only
 // those stored before the solve ended (normally or by an error) are listed.
 struct WorkingValues {

@@ -1,0 +1,26 @@
+// A coefficient text to its exact value, by the window's grammar.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "study/exact_number.h"
+
+namespace solveur::study {
+
+// The longest exact value studied: a numerator or denominator of more digits
+// than this is "too long" (a pasted megabyte of digits stays a few
+// microseconds of scanning).
+inline constexpr long kMaxCoefficientDigits = 1000;
+
+struct ExactCoefficient {
+  bool accepted = false;  // by the grammar (the window may still reject the value)
+  bool zero = false;      // every digit is 0: known even when too long
+  bool negative = false;  // the text's sign (as typed, also for zero)
+  bool tooLong = false;
+  Rational value;  // when accepted and not too long
+};
+
+ExactCoefficient ReadExactCoefficient(std::string_view text, std::string_view mark);
+
+}  // namespace solveur::study

@@ -1,0 +1,44 @@
+#include "study/decimal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace solveur::study {
+namespace {
+
+struct DecimalCase {
+  Real x;
+  std::string text;
+};
+
+// Ties go to the even thousandth; an irrational value is never a tie, and
+// its rounding must see past the digits a double would hold.
+TEST(Decimal, RoundsToThreePlacesAsTheWindowWrites) {
+  const DecimalCase cases[] = {
+      {Rational(1, 3), "0,333"},
+      {Rational(-2, 3), "-0,667"},
+      {Rational(1, 2000), "0"},        // 0.0005: tie to 0
+      {Rational(3, 2000), "0,002"},    // 0.0015: tie to 0.002
+      {Rational(-5, 2000), "-0,002"},  // -0.0025: tie to -0.002
+      {Rational(1, 4), "0,25"},
+      {Rational(7), "7"},
+      {Rational(-1, 10000), "0"},
+      {Real(0, 1, 2), "1,414"},
+      {Real(-3, 1, 22), "1,69"},  // −3 + √22 = 1.6904…
+      {Real(-3, -1, 22), "-7,69"},
+      {Real(Rational(3, 2), Rational(-1, 2), 5), "0,382"},
+      // 1/2 + (1/1000)·√(2·10^-6)... a value within 10^-9 of a tie: 0.0015 + ε.
+      {Real(Rational(3, 2000), Rational(1, 1000000000), 2), "0,002"},
+      {Real(Rational(5, 2000), Rational(-1, 1000000000), 2), "0,002"},
+      {Real(Rational(5, 2000), Rational(1, 1000000000), 2), "0,003"},
+      {Rational(Integer("1234567890123456789"), 10), "1,23456789012346E17"},
+      {Rational(Integer("999999999999999999"), 1), "1E18"},
+      {Rational(Integer("-999999999999999"), 1), "-999999999999999"},
+  };
+  for (const DecimalCase& c : cases) EXPECT_EQ(Decimal(c.x, ","), c.text) << c.text;
+  EXPECT_EQ(Decimal(Rational(1, 3), "."), "0.333");
+}
+
+}  // namespace
+}  // namespace solveur::study
