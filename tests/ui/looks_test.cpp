@@ -5,19 +5,104 @@
 // A failure writes the picture, the reference and their difference into the
 // build tree. For a new reference, check the picture written there by eye,
 // then copy it into looks/.
+//
+// The pictures hold to the versions of Qt, FreeType, HarfBuzz and the font
+// that drew them, recorded in looks/made-with.txt: with others a difference
+// fails once, naming them, and SOLVEUR_LOOKS_UPDATE=1 makes the pictures and
+// the record again in looks/, to be checked by eye before they are committed.
 #include <QDir>
+#include <QFile>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QRawFont>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleHints>
 #include <QToolTip>
+#include <QtEndian>
+#if __has_include(<dlfcn.h>)
+#include <dlfcn.h>
+#endif
 
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/message_box_watcher.h"
 #include "tests/ui/ui_test_main.h"
 
 namespace {
+
+const QString kMadeWithPath = QStringLiteral(SOLVEUR_LOOKS_REFERENCES "/made-with.txt");
+const QString kUpdateCommand = QStringLiteral(
+    "SOLVEUR_LOOKS_UPDATE=1 ctest --test-dir '" SOLVEUR_LOOKS_BUILD "' -R ui_looks_test");
+
+bool Updating() { return qEnvironmentVariableIsSet("SOLVEUR_LOOKS_UPDATE"); }
+
+// The library's version as the process has it loaded (through Qt), or "?".
+QString LoadedFreeTypeVersion() {
+#if __has_include(<dlfcn.h>)
+  using Init = int (*)(void**);
+  using Version = void (*)(void*, int*, int*, int*);
+  using Done = int (*)(void*);
+  const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FT_Init_FreeType"));
+  const auto version = reinterpret_cast<Version>(dlsym(RTLD_DEFAULT, "FT_Library_Version"));
+  const auto done = reinterpret_cast<Done>(dlsym(RTLD_DEFAULT, "FT_Done_FreeType"));
+  void* library = nullptr;
+  if (init && version && done && init(&library) == 0) {
+    int major = 0, minor = 0, patch = 0;
+    version(library, &major, &minor, &patch);
+    done(library);
+    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch);
+  }
+#endif
+  return QStringLiteral("?");
+}
+
+QString LoadedHarfBuzzVersion() {
+#if __has_include(<dlfcn.h>)
+  using VersionString = const char* (*)();
+  if (const auto version =
+          reinterpret_cast<VersionString>(dlsym(RTLD_DEFAULT, "hb_version_string")))
+    return QString::fromLatin1(version());
+#endif
+  return QStringLiteral("?");
+}
+
+// The version string of the font's name table (name 5), as its maker wrote it.
+QString FontVersion(const QFont& font) {
+  const QByteArray names = QRawFont::fromFont(font).fontTable("name");
+  const auto u16 = [&](qsizetype at) {
+    return at + 2 <= names.size() ? qFromBigEndian<quint16>(names.constData() + at) : 0;
+  };
+  const int count = u16(2), strings = u16(4);
+  for (int i = 0; i < count; ++i) {
+    const qsizetype record = 6 + 12 * i;
+    // Windows's platform, Unicode: UTF-16, big-endian.
+    if (u16(record) != 3 || u16(record + 6) != 5) continue;
+    const qsizetype at = strings + u16(record + 10), length = u16(record + 8);
+    if (at + length > names.size()) break;
+    QString text;
+    for (qsizetype c = 0; c + 1 < length; c += 2) text += QChar(u16(at + c));
+    return text;
+  }
+  return QStringLiteral("?");
+}
+
+// What drew the pictures, one line each.
+QString DrawingVersions() {
+  const QFont font(QStringLiteral("Liberation Sans"));
+  return QStringLiteral("Qt %1\nFreeType %2\nHarfBuzz %3\n%4 %5\n")
+      .arg(QString::fromLatin1(qVersion()), LoadedFreeTypeVersion(), LoadedHarfBuzzVersion(),
+           QFontInfo(font).family(), FontVersion(font));
+}
+
+QString RecordedVersions() {
+  QFile file(kMadeWithPath);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Set when the versions differ from those recorded: the first picture that
+// differs says so, and the others, which differ for the same reason, skip.
+bool gOtherVersions = false;
+bool gOtherVersionsReported = false;
 
 // Differing pixels in red over a pale copy of the reference, every pixel of
 // one picture that the other lacks in red too.
@@ -42,6 +127,10 @@ QImage Difference(const QImage& picture, const QImage& reference) {
 QString CompareWithReference(const QImage& grabbed, const QString& name) {
   const QImage picture = grabbed.convertToFormat(QImage::Format_ARGB32);
   const QString referencePath = QStringLiteral(SOLVEUR_LOOKS_REFERENCES "/") + name + ".png";
+  if (Updating()) {
+    grabbed.save(referencePath, "PNG", 0);  // the smallest file
+    return {};
+  }
   QImage reference(referencePath);
   if (!reference.isNull()) reference = reference.convertToFormat(QImage::Format_ARGB32);
   if (picture == reference) return {};
@@ -68,10 +157,28 @@ QString CompareWithReference(const QImage& grabbed, const QString& name) {
       .arg(picturePath);
 }
 
+// Fails with `difference`, or, with other versions than those recorded, once
+// with those and the command that makes the pictures again, then skips.
+#define VERIFY_NO_DIFFERENCE(difference)                                                 \
+  do {                                                                                   \
+    if ((difference).isEmpty()) break;                                                   \
+    if (gOtherVersions && gOtherVersionsReported)                                        \
+      QSKIP("drawn with other versions than the pictures: see the first difference");    \
+    if (gOtherVersions) {                                                                \
+      gOtherVersionsReported = true;                                                     \
+      QFAIL(qPrintable(                                                                  \
+          QStringLiteral("the pictures were made with\n%1and this run draws with\n%2"    \
+                         "so they differ (%3). Make them again with\n  %4\n"             \
+                         "and look at them before committing them.")                     \
+              .arg(RecordedVersions(), DrawingVersions(), difference, kUpdateCommand))); \
+    }                                                                                    \
+    QFAIL(qPrintable(difference));                                                       \
+  } while (false)
+
 #define COMPARE_WITH_REFERENCE(picture, name)                       \
   do {                                                              \
     const QString difference = CompareWithReference(picture, name); \
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));         \
+    VERIFY_NO_DIFFERENCE(difference);                               \
   } while (false)
 
 // System colours that all differ from each other and from the usual ones,
@@ -106,6 +213,14 @@ class LooksTest : public QObject {
     // The boxes, the menu and the hints draw in the application's font, which
     // would otherwise be whatever the machine's fontconfig makes of "Sans Serif".
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    gOtherVersions = RecordedVersions() != DrawingVersions();
+  }
+
+  void cleanupTestCase() {
+    if (!Updating()) return;
+    QFile file(kMadeWithPath);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(DrawingVersions().toUtf8());
   }
 
   void window_data() {
@@ -141,7 +256,7 @@ class LooksTest : public QObject {
     const QString windowDifference =
         CompareWithReference(form->grab().toImage(), QTest::currentDataTag());
     if (!box.isNull()) COMPARE_WITH_REFERENCE(box, QStringLiteral("error-box"));
-    QVERIFY2(windowDifference.isEmpty(), qPrintable(windowDifference));
+    VERIFY_NO_DIFFERENCE(windowDifference);
   }
 
   // Colours of the system that all differ, so that a control drawn in the
