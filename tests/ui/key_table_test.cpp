@@ -1,6 +1,15 @@
-// Every key of the table "what the user gets, by place of the focus", from
-// each of the window's ten controls: where the focus goes, what the fields
-// then hold, and what the key did to the caret of the field it was typed in.
+// Every key of the table "what the user gets, by place of the focus"
+// (tests/data/key_table.json, which the page's test reads too), from each of
+// the window's ten controls: where the focus goes, what the fields then hold,
+// and what the key did to the caret of the field it was typed in.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <optional>
+#include <variant>
+#include <vector>
+
 #include "tests/ui/form_fixture.h"
 #include "tests/ui/ui_test_main.h"
 
@@ -20,12 +29,12 @@ enum class Effect {
 };
 
 struct Outcome {
-  Move move;
-  Effect effect;
+  Move move = Move::kStays;
+  Effect effect = Effect::kNothing;
 };
 
 struct Row {
-  const char* name;
+  QString name;
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
   Outcome coefficient;  // in Coeff_a, Coeff_b, Coeff_c
@@ -33,40 +42,76 @@ struct Row {
   Outcome button;       // on Resolution, Reset, Fin
 };
 
-constexpr Qt::KeyboardModifiers kNone{};
-constexpr Outcome kNextControl{Move::kNext, Effect::kNothing};
-constexpr Outcome kPreviousControl{Move::kPrevious, Effect::kNothing};
-constexpr Outcome kNoEffect{Move::kStays, Effect::kNothing};
+// A key as the table names it ("Shift+ArrowRight"), as Qt sends it.
+std::optional<std::pair<Qt::Key, Qt::KeyboardModifiers>> ParseKey(const QString& name) {
+  static const QHash<QString, Qt::Key> keys{
+      {"Tab", Qt::Key_Tab},           {"Backtab", Qt::Key_Backtab},  {"Enter", Qt::Key_Return},
+      {"NumpadEnter", Qt::Key_Enter}, {"ArrowRight", Qt::Key_Right}, {"ArrowLeft", Qt::Key_Left},
+      {"ArrowUp", Qt::Key_Up},        {"ArrowDown", Qt::Key_Down},   {"PageUp", Qt::Key_PageUp},
+      {"PageDown", Qt::Key_PageDown}, {"Escape", Qt::Key_Escape},    {"Space", Qt::Key_Space}};
+  static const QHash<QString, Qt::KeyboardModifier> modifiers{
+      {"Shift", Qt::ShiftModifier}, {"Control", Qt::ControlModifier}, {"Alt", Qt::AltModifier}};
+  QStringList parts = name.split(u'+');
+  const auto key = keys.constFind(parts.takeLast());
+  if (key == keys.constEnd()) return std::nullopt;
+  Qt::KeyboardModifiers held = *key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+  for (const QString& part : parts) {
+    const auto modifier = modifiers.constFind(part);
+    if (modifier == modifiers.constEnd()) return std::nullopt;
+    held |= *modifier;
+  }
+  return std::pair{*key, held};
+}
 
-// clang-format off
-const Row kRows[] = {
-    {"Tab", Qt::Key_Tab, kNone, kNextControl, kNextControl, kNextControl},
-    {"Shift+Tab", Qt::Key_Tab, Qt::ShiftModifier, kPreviousControl, kPreviousControl, kPreviousControl},
-    // X11 sends Shift+Tab as Backtab.
-    {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier, kPreviousControl, kPreviousControl, kPreviousControl},
-    {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, kNoEffect, kNoEffect, kNoEffect},
-    {"Alt+Tab", Qt::Key_Tab, Qt::AltModifier, kNoEffect, kNoEffect, kNoEffect},
-    {"Enter", Qt::Key_Return, kNone, kNextControl, kNoEffect, {Move::kStays, Effect::kClicks}},
-    {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, kNextControl, kNoEffect, {Move::kStays, Effect::kClicks}},
-    {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, kNextControl, kNoEffect, kNoEffect},
-    {"Ctrl+Enter", Qt::Key_Return, Qt::ControlModifier, kNextControl, kNoEffect, kNoEffect},
-    {"Alt+Enter", Qt::Key_Return, Qt::AltModifier, kNextControl, kNoEffect, kNoEffect},
-    {"Right", Qt::Key_Right, kNone, {Move::kNext, Effect::kCaretRight}, {Move::kStays, Effect::kCaretRight}, kNextControl},
-    {"Down", Qt::Key_Down, kNone, {Move::kNext, Effect::kCaretRight}, {Move::kStays, Effect::kCaretRight}, kNextControl},
-    {"Left", Qt::Key_Left, kNone, {Move::kPrevious, Effect::kCaretLeft}, {Move::kStays, Effect::kCaretLeft}, kPreviousControl},
-    {"Up", Qt::Key_Up, kNone, {Move::kPrevious, Effect::kCaretLeft}, {Move::kStays, Effect::kCaretLeft}, kPreviousControl},
-    {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier, {Move::kNext, Effect::kSelectRight}, {Move::kStays, Effect::kSelectRight}, kNextControl},
-    {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier, {Move::kPrevious, Effect::kSelectLeft}, {Move::kStays, Effect::kSelectLeft}, kPreviousControl},
-    // The window leaves dialog keys alone while Alt is held.
-    {"Alt+Right", Qt::Key_Right, Qt::AltModifier, kNextControl, kNoEffect, kNoEffect},
-    {"Alt+Up", Qt::Key_Up, Qt::AltModifier, kPreviousControl, kNoEffect, kNoEffect},
-    {"Alt+Page Down", Qt::Key_PageDown, Qt::AltModifier, kNextControl, kNoEffect, kNoEffect},
-    {"Page Down", Qt::Key_PageDown, kNone, kNextControl, kNoEffect, kNoEffect},
-    {"Page Up", Qt::Key_PageUp, kNone, kPreviousControl, kNoEffect, kNoEffect},
-    {"Escape", Qt::Key_Escape, kNone, kNoEffect, kNoEffect, kNoEffect},
-    {"Space", Qt::Key_Space, kNone, {Move::kStays, Effect::kTyped}, {Move::kStays, Effect::kTyped}, {Move::kStays, Effect::kClicks}},
-};
-// clang-format on
+std::optional<Outcome> ParseOutcome(const QString& text) {
+  static const QHash<QString, Effect> effects{
+      {"caret-right", Effect::kCaretRight},   {"caret-left", Effect::kCaretLeft},
+      {"select-right", Effect::kSelectRight}, {"select-left", Effect::kSelectLeft},
+      {"types-blank", Effect::kTyped},        {"clicks", Effect::kClicks}};
+  Outcome outcome;
+  for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+    if (word == "next") {
+      outcome.move = Move::kNext;
+    } else if (word == "previous") {
+      outcome.move = Move::kPrevious;
+    } else if (word != "nothing") {
+      const auto effect = effects.constFind(word);
+      if (effect == effects.constEnd()) return std::nullopt;
+      outcome.effect = *effect;
+    }
+  }
+  return outcome;
+}
+
+// The table's rows for the window, or why it cannot be read.
+std::variant<std::vector<Row>, QString> ReadKeyTable() {
+  QFile file(QStringLiteral(SOLVEUR_KEY_TABLE));
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot read ") + file.fileName();
+  QJsonParseError error;
+  const QJsonDocument table = QJsonDocument::fromJson(file.readAll(), &error);
+  if (table.isNull()) return file.fileName() + ": " + error.errorString();
+  std::vector<Row> rows;
+  for (const QJsonValue& value : table.object().value("rows").toArray()) {
+    const QJsonObject row = value.toObject();
+    if (row.value("only").toString("window") != "window") continue;
+    const QString name = row.value("key").toString();
+    const auto key = ParseKey(name);
+    if (!key) return QStringLiteral("no such key: ") + name;
+    Row parsed{name, key->first, key->second, {}, {}, {}};
+    const QJsonObject own = row.value("window").toObject();
+    for (const auto& [place, outcome] :
+         {std::pair{"coefficient", &parsed.coefficient}, std::pair{"result", &parsed.result},
+          std::pair{"button", &parsed.button}}) {
+      const QString text = own.value(place).toString(row.value(place).toString());
+      const auto read = ParseOutcome(text);
+      if (!read) return QStringLiteral("%1, %2: no such outcome: %3").arg(name, place, text);
+      *outcome = *read;
+    }
+    rows.push_back(parsed);
+  }
+  if (rows.empty()) return file.fileName() + ": no rows";
+  return rows;
+}
 
 // Every field holds a text of its own, with the caret after its first
 // character; the coefficients make an equation with two real roots.
@@ -106,8 +151,10 @@ class KeyTableTest : public QObject {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("caret");          // of the start field afterwards
     QTest::addColumn<QString>("selection");  // of the start field afterwards
+    const auto table = ReadKeyTable();
+    if (const auto* error = std::get_if<QString>(&table)) QFAIL(qPrintable(*error));
     constexpr int count = static_cast<int>(std::size(kTabOrder));
-    for (const Row& row : kRows) {
+    for (const Row& row : std::get<std::vector<Row>>(table)) {
       for (int at = 0; at < count; ++at) {
         const QString start = QString::fromLatin1(kTabOrder[at]);
         const Outcome& outcome = OutcomeFor(row, start);
@@ -147,7 +194,7 @@ class KeyTableTest : public QObject {
             texts = TextsAfterClick(start);
             break;
         }
-        QTest::addRow("%s from %s", row.name, qPrintable(start))
+        QTest::addRow("%s from %s", qPrintable(row.name), qPrintable(start))
             << start << static_cast<int>(row.key) << row.modifiers
             << QString::fromLatin1(kTabOrder[to]) << texts << caret << selection;
       }

@@ -2,6 +2,7 @@
 // gets, by place of the focus" from a coefficient field, a result field and a
 // button, then the walks through the focus order and how a field is entered.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { fieldTexts, focused, selection, setFields, startSession } from './browser.mjs';
 
@@ -16,45 +17,30 @@ const order = ['Coeff_a', 'Coeff_b', 'Coeff_c', 'Resolution', 'Reset',
                'Afficheur1', 'Afficheur2', 'Afficheur3', 'Afficheur4', 'Fin'];
 const neighbour = (id, step) => order[(order.indexOf(id) + step + order.length) % order.length];
 
-// Where the focus goes, and what the key did to the control it was typed in:
-// the caret and selection of a field as [start, end], or "clicks".
-const next = { move: 1 };
-const previous = { move: -1 };
-const none = { move: 0 };
-const caret = (start, end = start) => ({ move: 0, field: [start, end] });
-
 // Every field holds a text of its own with the caret after its first
 // character; the coefficients make an equation with two real roots.
 const startTexts = ['100', '-300', '200', '12345', '67890', '13579', '24680'];
 const solved = ['100', '-300', '200', '10000', 'Il existe 2 racines réelles', '2', '1'];
 
+// The table the window's test reads too, its outcomes as this test checks
+// them: the focus's step, the caret and selection of a field as [start, end]
+// (or 'end'), a blank typed, or a click.
+const effects = {
+  'caret-right': { field: [2, 2] }, 'caret-left': { field: [0, 0] },
+  'select-right': { field: [1, 2] }, 'select-left': { field: [0, 1] },
+  'caret-end': { field: 'end' }, 'types-blank': { typed: ' ' }, clicks: { clicks: true },
+};
+const parseOutcome = (text) => text.split(' ').reduce((outcome, word) => {
+  if (word === 'next') return { ...outcome, move: 1 };
+  if (word === 'previous') return { ...outcome, move: -1 };
+  if (word === 'nothing') return outcome;
+  assert.ok(effects[word], `key table: no such outcome ${word}`);
+  return { ...outcome, ...effects[word] };
+}, { move: 0 });
+const table = JSON.parse(readFileSync(new URL('../../tests/data/key_table.json', import.meta.url), 'utf8'));
 // key, in a coefficient field, in a result field, on a button
-const rows = [
-  ['Tab', next, next, next],
-  ['Shift+Tab', previous, previous, previous],
-  ['Control+Tab', none, none, none],
-  ['Alt+Tab', none, none, none],
-  ['Enter', next, none, { ...none, clicks: true }],
-  ['NumpadEnter', next, none, { ...none, clicks: true }],
-  ['Shift+Enter', next, none, none],
-  ['Control+Enter', next, none, none],
-  ['Alt+Enter', next, none, none],
-  ['ArrowRight', { ...caret(2), ...next }, caret(2), next],
-  ['ArrowLeft', { ...caret(0), ...previous }, caret(0), previous],
-  // The browser's own caret movement in a single-line field.
-  ['ArrowDown', { ...next, field: 'end' }, { move: 0, field: 'end' }, next],
-  ['ArrowUp', { ...caret(0), ...previous }, caret(0), previous],
-  ['Shift+ArrowRight', { ...caret(1, 2), ...next }, caret(1, 2), next],
-  ['Shift+ArrowLeft', { ...caret(0, 1), ...previous }, caret(0, 1), previous],
-  // The window leaves dialog keys alone while Alt is held.
-  ['Alt+ArrowRight', next, none, none],
-  ['Alt+ArrowUp', previous, none, none],
-  ['Alt+PageDown', next, none, none],
-  ['PageDown', next, none, none],
-  ['PageUp', previous, none, none],
-  ['Escape', none, none, none],
-  ['Space', { ...none, typed: ' ' }, { ...none, typed: ' ' }, { ...none, clicks: true }],
-];
+const rows = table.rows.filter((row) => (row.only ?? 'page') === 'page').map((row) =>
+  [row.key, ...['coefficient', 'result', 'button'].map((place) => parseOutcome(row.page?.[place] ?? row[place]))]);
 
 // A representative of each place; Fin is left out, its click ends the run.
 const places = [['coefficient', 'Coeff_b', 1], ['result', 'Afficheur2', 4], ['button', 'Resolution', -1]];
