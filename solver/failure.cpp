@@ -40,6 +40,20 @@ std::string ErrorMessage(ErrorKind kind, std::string_view text) {
   return "";
 }
 
+std::u16string ShownText(std::u16string_view text) {
+  if (text.size() <= kLongestShownText) return std::u16string(text);
+  const auto high = [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+  const auto low = [](char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+  std::size_t head = (kLongestShownText - kShownTextGap.size()) / 2;
+  std::size_t tail = kLongestShownText - kShownTextGap.size() - head;
+  if (high(text[head - 1])) --head;
+  if (low(text[text.size() - tail])) --tail;
+  std::u16string shown(text.substr(0, head));
+  shown += kShownTextGap;
+  shown += text.substr(text.size() - tail);
+  return shown;
+}
+
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';

@@ -41,4 +41,14 @@ std::string ErrorMessage(ErrorKind kind, std::string_view text = {});
 // report's rule (FatalErrorText): after "!" or "-", say, this adds nothing.
 std::string ErrorBoxText(std::string_view message);
 
+// A message quotes whatever was typed, a megabyte included, and a box cannot
+// lay out or show that much: beyond kLongestShownText UTF-16 units (the
+// window's and the page's strings are both UTF-16) the middle gives way to
+// kShownTextGap, keeping the start of the quote and the explanation at the
+// end, never half of a surrogate pair. The field that was quoted keeps its
+// whole text. The rule of every box, in the window and on the page.
+inline constexpr std::size_t kLongestShownText = 600;
+inline constexpr std::u16string_view kShownTextGap = u" […] ";
+std::u16string ShownText(std::u16string_view text);
+
 }  // namespace solveur

@@ -22,11 +22,6 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                    Qt::WindowCloseButtonHint;
 
-QString AuthorLine(int blanks) {
-  return QStringLiteral("Un programme de Quilm") + QString(blanks, u' ') +
-         QString::fromUtf8(kAuthorUrl);
-}
-
 // A field of the window seen as one of the solver's text fields.
 class LineEditSlot final : public TextSlot {
  public:
@@ -81,7 +76,7 @@ void GiveWindowTextColour(const QWidget& window, const Ui::TForm1& form) {
 
 }  // namespace
 
-QString AboutText() { return AuthorLine(7); }
+QString AboutText() { return QString::fromUtf8(kAboutText); }
 
 void GiveDesignedLooks(QWidget& window, const Ui::TForm1& form) {
   const QFont title = DesignedFont(16, QFont::Bold), shape = DesignedFont(24, QFont::Bold),
@@ -115,7 +110,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kFrame) {
   GiveDesignedLooks(*this, *this);
   // uic drops a top-level form's place, so the layout keeps it as a property.
   move(property("designedPlace").toPoint());
-  Label2->setText(AuthorLine(10));
+  Label2->setText(QString::fromUtf8(kAuthorLine));
   for (const auto& [label, text] :
        {std::pair{Label7, kResultLabels[0]}, std::pair{Label11, kResultLabels[2]},
         std::pair{Label9, kResultLabels[3]}})

@@ -6,14 +6,10 @@
 namespace solveur {
 
 QString ShownText(const QString& text) {
-  if (text.size() <= kLongestShownText) return text;
-  static const QString kGap = QStringLiteral(" […] ");
-  qsizetype head = (kLongestShownText - kGap.size()) / 2;
-  qsizetype tail = kLongestShownText - kGap.size() - head;
-  // Never between the two halves of a surrogate pair.
-  if (text.at(head - 1).isHighSurrogate()) --head;
-  if (text.at(text.size() - tail).isLowSurrogate()) --tail;
-  return text.left(head) + kGap + text.right(tail);
+  if (static_cast<std::size_t>(text.size()) <= kLongestShownText) return text;
+  const std::u16string shown = solveur::ShownText(std::u16string_view(
+      reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+  return QString::fromUtf16(shown.data(), static_cast<qsizetype>(shown.size()));
 }
 
 QMessageBox::StandardButton AppMessageBox(const QString& text, const QString& caption,

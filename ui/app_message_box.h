@@ -4,13 +4,12 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "solver/failure.h"
+
 namespace solveur {
 
-// A message quotes whatever was typed, a megabyte included, and a box cannot
-// lay out or show that much: beyond kLongestShownText characters the middle
-// gives way to " […] ", keeping the start of the quote and the explanation at
-// the end. The field that was quoted keeps its whole text.
-inline constexpr qsizetype kLongestShownText = 600;
+// What a box shows of `text`: the solver's rule for every box, the page's too
+// (solver/failure.h), on the QString's own UTF-16.
 QString ShownText(const QString& text);
 
 // Shows ShownText(text) under `caption` with `icon` and a single OK button, and

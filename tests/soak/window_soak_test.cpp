@@ -304,7 +304,7 @@ void WindowSoakTest::aMegabytePastedIsRejectedAndTheWindowGoesOn() {
   QVERIFY(QTest::qWaitFor(
       [this] { return !boxes_.empty() && QApplication::activeModalWidget() == nullptr; }));
   const QString shown = boxes_.front().text;
-  QVERIFY(shown.size() <= solveur::kLongestShownText);
+  QVERIFY(static_cast<std::size_t>(shown.size()) <= solveur::kLongestShownText);
   QVERIFY(shown.startsWith(QStringLiteral("'xxxx")));
   QVERIFY(shown.contains(QStringLiteral("x […] x")));
   QVERIFY(shown.endsWith(QStringLiteral("' n'est pas une valeur en virgule flottante correcte.")));

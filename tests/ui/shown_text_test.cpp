@@ -3,12 +3,16 @@
 
 #include "ui/app_message_box.h"
 
+namespace {
+constexpr auto kLongestShownText = static_cast<qsizetype>(solveur::kLongestShownText);
+}  // namespace
+
 class ShownTextTest : public QObject {
   Q_OBJECT
 
  private slots:
   void shortTextsAreShownWhole() {
-    const QString longest(solveur::kLongestShownText, QChar(u'x'));
+    const QString longest(kLongestShownText, QChar(u'x'));
     QCOMPARE(solveur::ShownText(longest), longest);
     QCOMPARE(solveur::ShownText(QString()), QString());
   }
@@ -17,7 +21,7 @@ class ShownTextTest : public QObject {
     const QString text = QStringLiteral("'") + QString(100000, QChar(u'9')) +
                          QStringLiteral("' n'est pas une valeur en virgule flottante correcte.");
     const QString shown = solveur::ShownText(text);
-    QCOMPARE(shown.size(), solveur::kLongestShownText);
+    QCOMPARE(shown.size(), kLongestShownText);
     QVERIFY(shown.startsWith(QStringLiteral("'999")));
     QVERIFY(shown.contains(QStringLiteral("9 […] 9")));
     QVERIFY(
@@ -30,7 +34,7 @@ class ShownTextTest : public QObject {
     for (int i = 0; i < 1000; ++i) text += QStringLiteral("😀");
     for (const QString& shifted : {text, QStringLiteral("a") + text, text + QStringLiteral("a")}) {
       const QString shown = solveur::ShownText(shifted);
-      QVERIFY(shown.size() <= solveur::kLongestShownText);
+      QVERIFY(shown.size() <= kLongestShownText);
       for (qsizetype i = 0; i < shown.size(); ++i) {
         if (shown[i].isHighSurrogate())
           QVERIFY(i + 1 < shown.size() && shown[i + 1].isLowSurrogate());

@@ -2,9 +2,13 @@
 // buffer in the module's memory: the page asks for room with solveur_input,
 // writes the eight texts there one after the other, and calls solveur_solve
 // with their sizes. What comes back is a table of six (address, size) pairs
-// and the solve's written bits, valid until the next call.
+// and the solve's written bits, valid until the next call. The page also
+// takes the rules and texts it shares with the window from here: what a box
+// shows of a long text, and the result fields' labels.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -24,6 +28,11 @@ std::string gInput;
 // name ("" when solved) and the error box's text.
 std::array<std::string, 6> gOutput;
 std::array<std::uint32_t, 13> gTable;
+std::u16string gShown;
+
+std::uint32_t Address(const void* data) {
+  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(data));
+}
 
 }  // namespace
 
@@ -64,10 +73,34 @@ extern "C" {
   gOutput[4] = solveur::KindName(outcome.error);
   gOutput[5] = outcome.Solved() ? std::string() : solveur::ErrorBoxText(outcome.message);
   for (std::size_t i = 0; i < gOutput.size(); ++i) {
-    gTable[2 * i] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(gOutput[i].data()));
+    gTable[2 * i] = Address(gOutput[i].data());
     gTable[2 * i + 1] = static_cast<std::uint32_t>(gOutput[i].size());
   }
   gTable[12] = outcome.written;
+  return gTable.data();
+}
+
+// What a box shows of the text in the input, `units` UTF-16 units long (the
+// page's own string, lone surrogates and all): the address of the shown
+// text's units and their count, valid until the next call.
+[[clang::export_name("solveur_shown_text")]] const std::uint32_t* SolveurShownText(
+    std::uint32_t units) {
+  std::u16string text(std::min<std::size_t>(units, gInput.size() / 2), u'\0');
+  std::memcpy(text.data(), gInput.data(), 2 * text.size());
+  gShown = solveur::ShownText(text);
+  gTable[0] = Address(gShown.data());
+  gTable[1] = static_cast<std::uint32_t>(gShown.size());
+  return gTable.data();
+}
+
+// The label beside Afficheur<index + 1> as UTF-8 (the verdict's is empty):
+// its address and size.
+[[clang::export_name("solveur_result_label")]] const std::uint32_t* SolveurResultLabel(
+    std::uint32_t index) {
+  const std::string_view label =
+      index < solveur::kResultLabels.size() ? solveur::kResultLabels[index] : "";
+  gTable[0] = Address(label.data());
+  gTable[1] = static_cast<std::uint32_t>(label.size());
   return gTable.data();
 }
 
