@@ -11,6 +11,7 @@ import html
 import json
 import re
 import shutil
+import subprocess
 from pathlib import Path
 
 from fontTools import subset
@@ -26,17 +27,27 @@ LIBERATION_COPYRIGHT = Path("/usr/share/doc/fonts-liberation2/copyright")
 FAMILY = "Solveur Sans"
 ICON_SIZES = (32, 192, 512)
 
-COPIED = ("solveur.js", "manifest.webmanifest")
+COPIED = ("solveur.js", "solver_bridge.js", "manifest.webmanifest")
 
 
-def read_settings(path):
-    """The version and the author's address that the configure of the module
-    wrote (site_settings.json): the project's, as the window shows them."""
+def page_texts(settings_path, wasm):
+    """What the page shows as the window does, by the placeholder it fills:
+    the version and the author's texts that the module's configure wrote
+    (site_settings.json), and the result labels from the module itself."""
     try:
-        settings = json.loads(path.read_text(encoding="utf-8"))
-        return {name: str(settings[key]) for name, key in (("version", "version"), ("author_url", "authorUrl"))}
+        settings = json.loads(settings_path.read_text(encoding="utf-8"))
+        texts = {f"@SOLVEUR_{name}@": str(settings[key]) for name, key in (
+            ("VERSION", "version"), ("ABOUT_TEXT", "aboutText"), ("AUTHOR_LINE", "authorLine"))}
     except (OSError, ValueError, KeyError) as error:
-        raise SystemExit(f"build_site: cannot read the settings {path}: {error}")
+        raise SystemExit(f"build_site: cannot read the settings {settings_path}: {error}")
+    try:
+        run = subprocess.run(["node", WEB / "module_texts.mjs", wasm], check=True, capture_output=True, text=True)
+        labels = json.loads(run.stdout)["resultLabels"]
+    except (OSError, subprocess.CalledProcessError, ValueError, KeyError) as error:
+        detail = getattr(error, "stderr", "") or error
+        raise SystemExit(f"build_site: cannot read the result labels from {wasm}: {detail}")
+    texts.update({f"@SOLVEUR_RESULT_LABEL_{i + 1}@": label for i, label in enumerate(labels)})
+    return texts
 
 
 def unicodes(ranges):
@@ -131,7 +142,7 @@ def main():
     parser.add_argument("--out", required=True, type=Path, help="the site's folder, emptied first")
     args = parser.parse_args()
 
-    settings = read_settings(args.settings)
+    texts = page_texts(args.settings, args.wasm)
     out = args.out
     if out.exists():
         shutil.rmtree(out)
@@ -139,8 +150,10 @@ def main():
 
     css = (WEB / "solveur.css").read_text(encoding="utf-8")
     page = (WEB / "index.html").read_text(encoding="utf-8")
-    page = page.replace("@SOLVEUR_AUTHOR_URL@", html.escape(settings["author_url"]))
-    page = page.replace("@SOLVEUR_VERSION@", html.escape(settings["version"]))
+    for placeholder, text in texts.items():
+        page = page.replace(placeholder, html.escape(text))
+    if "@SOLVEUR_" in page:
+        raise SystemExit("build_site: index.html has a placeholder that nothing fills")
     # In the page itself: a style sheet of its own would hold the first paint
     # back by one more request.
     stylesheet = '<link rel="stylesheet" href="solveur.css">'

@@ -1,6 +1,8 @@
 // Form1 as a web page: the window's commands, keys, context menu and boxes,
-// over the solver compiled to WebAssembly. Every number rule lives in the
-// module; this file only carries texts and moves the focus.
+// over the solver compiled to WebAssembly (solver_bridge.js). Every number
+// rule lives in the module; this file only carries texts and moves the focus.
+
+import { DecimalMark, LoadSolver, ReadDecimalMark } from './solver_bridge.js';
 
 // The title of every error box: the desktop program's, as installed.
 export const ApplicationTitle = 'Solveur';
@@ -17,58 +19,22 @@ const Etude = byId('Etude');
 
 // ---- The solver ------------------------------------------------------------
 
-// The module reads no clock, file or environment: it imports nothing.
-const wasiImports = {};
-const encoder = new TextEncoder();
-const decoder = new TextDecoder();
+const solverSource = new URL('solveur.wasm', import.meta.url);
+// The module once loaded; null before, and again after a load that failed or
+// a call that trapped, so that the next solve loads it anew.
 let solver = null;
-
-export const ready = WebAssembly.instantiateStreaming(fetch(new URL('solveur.wasm', import.meta.url)), wasiImports)
-  .then(({ instance }) => {
-    instance.exports._initialize();
-    solver = instance.exports;
+let loading = null;
+function LoadedSolver() {
+  loading ??= LoadSolver(solverSource).then((loaded) => (solver = loaded), (failure) => {
+    loading = null;
+    throw failure;
   });
-
-// One solve: the three coefficient texts, the decimal mark and the four texts
-// the result fields show now. Gives the four result texts, which of them the
-// solve wrote (bit k - 1 for Afficheur<k>), the error kind's name ("" when
-// solved) and the error box's text. Needs `ready`.
-export function Solve(a, b, c, mark, results) {
-  const texts = [a, b, c, mark, ...results].map((text) => encoder.encode(text));
-  let at = solver.solveur_input(texts.reduce((size, text) => size + text.length, 0));
-  // Taken after each call: a call that grows the memory replaces its buffer.
-  const input = new Uint8Array(solver.memory.buffer);
-  for (const text of texts) {
-    input.set(text, at);
-    at += text.length;
-  }
-  const table = solver.solveur_solve(...texts.map((text) => text.length));
-  const memory = solver.memory.buffer;
-  const entries = new Uint32Array(memory, table, 13);
-  const text = (i) => decoder.decode(new Uint8Array(memory, entries[2 * i], entries[2 * i + 1]));
-  return { results: [0, 1, 2, 3].map(text), written: entries[12], kind: text(4), box: text(5) };
+  return loading;
 }
 
-// ---- Decimal mark ------------------------------------------------------------
-
-// Read at the first solve rather than at start-up: the browser's first
-// number format costs more than the rest of the start-up.
-let decimalMark = null;
-
-// The browser's languages give the mark; the module takes it when it is one
-// character and "." otherwise, as the window does with the system's setting.
-export function ReadDecimalMark() {
-  try {
-    const parts = new Intl.NumberFormat(navigator.languages).formatToParts(1.5);
-    decimalMark = parts.find((part) => part.type === 'decimal')?.value ?? '';
-  } catch {
-    decimalMark = '';  // a language the browser cannot format numbers for
-  }
-}
-export function DecimalMark() {
-  if (decimalMark === null) ReadDecimalMark();
-  return decimalMark;
-}
+// Settles once the module has loaded at start-up.
+export const ready = LoadedSolver();
+ready.catch(() => {});  // reported when a solve needs the module
 
 // ---- Focus ---------------------------------------------------------------
 
@@ -151,19 +117,10 @@ function RestoreFocus(saved) {
 
 // ---- Message boxes ---------------------------------------------------------
 
-// The longest text a box shows: beyond it the middle gives way to " […] ",
-// keeping the start of a quote and the explanation after it. The field that
-// was quoted keeps its whole text.
-const LongestShownText = 600;
+// What a box shows of a long text: the window's rule, from the module. Without
+// it (the box that says it could not be loaded) the text is shown whole.
 export function ShownText(text) {
-  if (text.length <= LongestShownText) return text;
-  const gap = ' […] ';
-  let head = Math.floor((LongestShownText - gap.length) / 2);
-  let tail = LongestShownText - gap.length - head;
-  // Never between the two halves of a surrogate pair.
-  if (/[\uD800-\uDBFF]/.test(text[head - 1])) --head;
-  if (/[\uDC00-\uDFFF]/.test(text[text.length - tail])) --tail;
-  return text.slice(0, head) + gap + text.slice(text.length - tail);
+  return solver ? solver.ShownText(text) : text;
 }
 
 let boxReturn = null;
@@ -218,15 +175,38 @@ export function FormCreate(Sender) {
   ResetClick(Sender);
 }
 
+function ReportUnloadedModule(failure) {
+  ReportError(`Le module de calcul n'a pas pu être chargé : ${failure?.message ?? failure}`);
+}
+
+// A press while the module loads solves once it has, with the texts of then:
+// more presses meanwhile add nothing.
+let solveWhenLoaded = false;
+
 export function ResolutionClick(Sender) {
   if (!solver) {
-    ready.then(() => ResolutionClick(Sender), (failure) => {
-      ReportError(`Le module de calcul n'a pas pu être chargé : ${failure.message}`);
+    if (solveWhenLoaded) return;
+    solveWhenLoaded = true;
+    LoadedSolver().then(() => {
+      solveWhenLoaded = false;
+      ResolutionClick(Sender);
+    }, (failure) => {
+      solveWhenLoaded = false;
+      ReportUnloadedModule(failure);
     });
     return;
   }
-  const outcome = Solve(Coeff_a.value, Coeff_b.value, Coeff_c.value, DecimalMark(),
-                        Results.map((field) => field.value));
+  let outcome;
+  try {
+    outcome = solver.Solve(Coeff_a.value, Coeff_b.value, Coeff_c.value, DecimalMark(),
+                           Results.map((field) => field.value));
+  } catch (failure) {
+    // A trap leaves the module in no known state: the next press loads it anew.
+    solver = null;
+    loading = null;
+    ReportUnloadedModule(failure);
+    return;
+  }
   Results.forEach((field, i) => {
     if (outcome.written & (1 << i)) field.value = outcome.results[i];
   });
@@ -253,8 +233,7 @@ export function FinClick(/* Sender */) {
 }
 
 export function proposde1Click(/* Sender */) {
-  const authorUrl = Form1.dataset.authorUrl;
-  AppMessageBox(`Un programme de Quilm${' '.repeat(7)}${authorUrl}`, 'à propos de...', 'information');
+  AppMessageBox(Form1.dataset.aboutText, 'à propos de...', 'information');
 }
 
 Resolution.addEventListener('click', () => ResolutionClick(Resolution));
@@ -459,7 +438,7 @@ PopupMenu1.addEventListener('beforetoggle', (event) => {
 
 // ---- Start-up ----------------------------------------------------------------
 
-addEventListener('languagechange', ReadDecimalMark);
+addEventListener('languagechange', () => ReadDecimalMark());
 FormCreate(Form1);
 // A link ?a=…&b=…&c=… opens the page with those texts typed and solved; a
 // coefficient it leaves out keeps its text from the reset.
