@@ -13,25 +13,31 @@
 
 namespace solveur::cli {
 
-void BatchSession::SolveLine(std::string_view line, std::string& out) {
-  std::string error;
-  values_.count = 0;
+LineFields SplitLine(std::string_view line) {
+  LineFields out;
   if (const std::size_t valid = ValidUtf8Prefix(line); valid != line.size()) {
-    error =
-        "error: ligne qui n'est pas de l'UTF-8 valide (octet " + std::to_string(valid + 1) + ")";
-  } else {
-    const std::size_t tab1 = line.find('\t');
-    const std::size_t tab2 = tab1 == line.npos ? line.npos : line.find('\t', tab1 + 1);
-    if (tab2 == line.npos || line.find('\t', tab2 + 1) != line.npos) {
-      std::size_t fields = 1;
-      for (const char ch : line) fields += ch == '\t';
-      error = "error: " + std::to_string(fields) + (fields == 1 ? " champ" : " champs") +
-              " au lieu de 3 (a, b et c séparés par des tabulations)";
-    } else {
-      error = Solve(line.substr(0, tab1), line.substr(tab1 + 1, tab2 - tab1 - 1),
-                    line.substr(tab2 + 1));
-    }
+    out.error = "ligne qui n'est pas de l'UTF-8 valide (octet " + std::to_string(valid + 1) + ")";
+    return out;
   }
+  const std::size_t tab1 = line.find('\t');
+  const std::size_t tab2 = tab1 == line.npos ? line.npos : line.find('\t', tab1 + 1);
+  if (tab2 == line.npos || line.find('\t', tab2 + 1) != line.npos) {
+    std::size_t fields = 1;
+    for (const char ch : line) fields += ch == '\t';
+    out.error = std::to_string(fields) + (fields == 1 ? " champ" : " champs") +
+                " au lieu de 3 (a, b et c séparés par des tabulations)";
+    return out;
+  }
+  out.texts = {line.substr(0, tab1), line.substr(tab1 + 1, tab2 - tab1 - 1), line.substr(tab2 + 1)};
+  return out;
+}
+
+void BatchSession::SolveLine(std::string_view line, std::string& out) {
+  values_.count = 0;
+  const LineFields fields = SplitLine(line);
+  const std::string error = !fields.error.empty()
+                                ? "error: " + fields.error
+                                : Solve(fields.texts[0], fields.texts[1], fields.texts[2]);
 
   for (const StringSlot& result : results_) {
     out += result.View();
@@ -60,7 +66,7 @@ std::string BatchSession::Solve(std::string_view a, std::string_view b, std::str
   return {};
 }
 
-int RunBatch(int in, int out, bool trace) {
+int RunLines(int in, int out, const std::function<void(std::string_view, std::string&)>& answer) {
   // Answers go out in blocks, and whenever the next read would wait: a
   // program that writes a line and waits gets its answer at once, while a
   // pipeline gets the same few large writes as a file.
@@ -68,10 +74,9 @@ int RunBatch(int in, int out, bool trace) {
   std::string reason;
   try {
     LineReader input(in, LineReader::kBlock, [&output] { output.Flush(); });
-    BatchSession session(trace);
     std::string_view line;
     while (input.Next(line)) {
-      session.SolveLine(line, output.Line());
+      answer(line, output.Line());
       output.EndLine();
     }
     output.Flush();
@@ -87,6 +92,13 @@ int RunBatch(int in, int out, bool trace) {
   }
   StandardError() << "solveur-cli : " << reason << '\n';
   return 1;
+}
+
+int RunBatch(int in, int out, bool trace) {
+  BatchSession session(trace);
+  return RunLines(in, out, [&session](std::string_view line, std::string& text) {
+    session.SolveLine(line, text);
+  });
 }
 
 }  // namespace solveur::cli

@@ -2,12 +2,21 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "solver/solve_equation.h"
 
 namespace solveur::cli {
+
+// The three coefficient texts of an input line (a, b, c separated by TABs),
+// or, in `error`, why the line has none (not UTF-8, or not three fields).
+struct LineFields {
+  std::array<std::string_view, 3> texts;
+  std::string error;  // empty when the texts were found
+};
+LineFields SplitLine(std::string_view line);
 
 // The four result fields of the window, carried over from line to line.
 class BatchSession {
@@ -28,8 +37,12 @@ class BatchSession {
   WorkingValues values_;
 };
 
-// Reads lines from `in` until its end and writes one line for each to `out`.
-// Returns the exit code; a failed read or write is reported on standard error.
+// Reads lines from `in` until its end and writes what `answer` appends for
+// each (without its line end) to `out`, each followed by a line end. Returns
+// the exit code; a failed read or write is reported on standard error.
+int RunLines(int in, int out, const std::function<void(std::string_view, std::string&)>& answer);
+
+// RunLines with the window's solve: one line of columns per equation.
 int RunBatch(int in, int out, bool trace);
 
 }  // namespace solveur::cli

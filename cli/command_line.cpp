@@ -18,6 +18,11 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
       options.help = true;
     } else if (arg == "--trace") {
       options.trace = true;
+    } else if (arg == "--study") {
+      options.study = true;
+    } else if (arg == "--json") {
+      options.json = true;
+
     } else if (arg == "--decimal-mark") {
       if (++i == args.size()) return UsageError{"--decimal-mark attend un caractère"};
       const std::string_view mark = args[i];
@@ -32,6 +37,9 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
     }
   }
   if (options.help) return options;
+  if (options.json && !options.study) return UsageError{"--json ne s'emploie qu'avec --study"};
+  if (options.trace && options.study)
+    return UsageError{"--trace ne s'emploie pas avec --study (l'étude est exacte)"};
 
   for (; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -49,6 +57,7 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
 
 std::string_view UsageText() {
   return "Usage : solveur-cli [--decimal-mark C] [--trace] [A B C]\n"
+         "        solveur-cli [--decimal-mark C] --study [--json] [A B C]\n"
          "\n"
          "Résout a·x² + b·x + c = 0 avec les règles et les textes exacts de la fenêtre Solveur.\n"
          "\n"
@@ -62,10 +71,23 @@ std::string_view UsageText() {
          "leur texte d'une ligne à l'autre, comme dans la fenêtre), puis l'erreur (vide\n"
          "si la résolution a abouti) et, avec --trace, les valeurs de travail.\n"
          "\n"
+         "Avec --study : l'étude exacte du trinôme, calculée à partir des coefficients\n"
+         "exactement tels qu'ils sont écrits (0,1 vaut un dixième) : discriminant,\n"
+         "racines exactes, somme et produit, sommet, formes canonique et factorisée,\n"
+         "tableaux de signes et de variations, valeurs décimales arrondies à 10^-3, et\n"
+         "une phrase quand la fenêtre, qui calcule en virgule flottante, répond\n"
+         "autrement. Un coefficient que la fenêtre refuse donne son message d'erreur\n"
+         "(code de sortie 1) et pas d'étude. Sans A B C, une étude par ligne lue,\n"
+         "séparée de la suivante par une ligne vide.\n"
+         "\n"
          "Options, reconnues seulement avant le premier coefficient :\n"
          "  --decimal-mark C  le séparateur décimal, un seul caractère\n"
          "                    (par défaut celui des réglages régionaux)\n"
          "  --trace           ajoute les valeurs de travail stockées, au format %a de C\n"
+         "  --study           l'étude exacte au lieu de la résolution de la fenêtre\n"
+         "  --json            avec --study : un objet JSON par étude, sur une ligne (JSON\n"
+         "                    Lines sans A B C) ; une erreur donne {\"error\": {\"kind\":\n"
+         "                    …, \"message\": …}}\n"
          "  --help            affiche cette aide\n"
          "  --                fin des options\n";
 }

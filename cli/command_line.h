@@ -1,4 +1,6 @@
-// The tool's command line: solveur-cli [--decimal-mark C] [--trace] [A B C]
+// The tool's command line:
+//   solveur-cli [--decimal-mark C] [--trace] [A B C]
+//   solveur-cli [--decimal-mark C] --study [--json] [A B C]
 #pragma once
 
 #include <optional>
@@ -14,6 +16,8 @@ struct Options {
   std::optional<std::string> decimalMark;  // one character; none: the locale's
   bool trace = false;
   bool help = false;
+  bool study = false;                     // the exact study instead of the window's solve
+  bool json = false;                      // the study as JSON (JSON Lines in batch mode)
   std::vector<std::string> coefficients;  // a, b, c in single mode; empty in batch mode
 };
 

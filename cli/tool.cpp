@@ -10,6 +10,7 @@
 #include "cli/command_line.h"
 #include "cli/single.h"
 #include "cli/standard_streams.h"
+#include "cli/study_mode.h"
 #include "locale/locale_decimal_mark.h"
 #include "solver/arithmetic.h"
 #include "solver/decimal_mark.h"
@@ -48,8 +49,13 @@ int RunTool(int argc, const char* const* argv) {
       options.decimalMark ? options.decimalMark : LocaleDecimalMark();
   ReadDecimalMark(mark ? std::optional<std::string_view>(*mark) : std::nullopt);
 
-  if (options.coefficients.empty()) return RunBatch(0, 1, options.trace);
   const auto& c = options.coefficients;
+  if (options.study) {
+    if (c.empty()) return RunStudyBatch(0, 1, options.json);
+    return Flushed(
+        RunStudySingle(c[0], c[1], c[2], options.json, StandardOutput(), StandardError()));
+  }
+  if (c.empty()) return RunBatch(0, 1, options.trace);
   return Flushed(RunSingle(c[0], c[1], c[2], options.trace, StandardOutput(), StandardError()));
 }
 

@@ -53,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
             {"--", "1", "2", "3", "4"},
             "il faut trois coefficients A B C, ou aucun pour lire l'entrée standard ; reçu 4"},
         UsageCase{{"1", "caf" + kNotText, "3"},
-                  "le coefficient n° 2 n'est pas un texte UTF-8 valide"}));
+                  "le coefficient n° 2 n'est pas un texte UTF-8 valide"},
+        UsageCase{{"--json", "1", "2", "3"}, "--json ne s'emploie qu'avec --study"},
+        UsageCase{{"--study", "--trace"},
+                  "--trace ne s'emploie pas avec --study (l'étude est exacte)"}));
 
 TEST(Help, PrintsTheUsageAndSucceeds) {
   for (const auto& args :

@@ -2,31 +2,249 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "study/exact_text.h"
+#include "study/json_printer.h"
+#include "study/text_printer.h"
+
 namespace solveur::study {
 namespace {
 
-TEST(Study, FirstCase) {
-  const StudyOutcome o = StudyTrinomial("1", "6", "-13", ",");
-  ASSERT_TRUE(o.Studied());
-  ASSERT_TRUE(o.study.quadratic);
-  const QuadraticStudy& q = *o.study.quadratic;
-  EXPECT_EQ(q.delta, 88);
-  ASSERT_EQ(q.realRoots.size(), 2u);
-  EXPECT_EQ(q.realRoots[0], Real(-3, -1, 22));
-  EXPECT_EQ(q.realRoots[1], Real(-3, 1, 22));
-  EXPECT_EQ(q.vertexY, -22);
+// The line of the study's text that starts with `prefix`, or "" when none.
+std::string Line(const Study& study, std::string_view prefix) {
+  for (const std::string& line : StudyLines(study))
+    if (line.starts_with(prefix)) return line;
+  return "";
+}
+
+struct Textbook {
+  const char *a, *b, *c;
+  const char* delta;
+  std::vector<std::string> roots;  // as RealText writes them, ascending
+  const char* vertex;              // "α ; β"
+  const char* canonical;
+  const char* factored;
+  bool windowAgrees;
+};
+
+// The lesson's classic exercises, with their exact answers; the forms show
+// that signs are folded ("+ 3", never "+ −3" nor "1x").
+TEST(Study, TextbookCases) {
+  const Textbook cases[] = {
+      {"1", "-3", "2", "1", {"1", "2"}, "3/2 ; −1/4", "(x − 3/2)² − 1/4", "(x − 1)(x − 2)", true},
+      {"2",
+       "-1",
+       "-6",
+       "49",
+       {"−3/2", "2"},
+       "1/4 ; −49/8",
+       "2(x − 1/4)² − 49/8",
+       "2(x + 3/2)(x − 2)",
+       true},
+      {"1",
+       "6",
+       "-13",
+       "88",
+       {"−3 − √22", "−3 + √22"},
+       "−3 ; −22",
+       "(x + 3)² − 22",
+       "(x + 3 + √22)(x + 3 − √22)",
+       true},
+      {"-1",
+       "3",
+       "-1",
+       "5",
+       {"(3 − √5)/2", "(3 + √5)/2"},
+       "3/2 ; 5/4",
+       "−(x − 3/2)² + 5/4",
+       "−(x − 3/2 + √5/2)(x − 3/2 − √5/2)",
+       true},
+      {"3",
+       "3",
+       "3",
+       "−27",
+       {},
+       "−1/2 ; 9/4",
+       "3(x + 1/2)² + 9/4",
+       "aucune dans ℝ, car Δ < 0.",
+       true},
+      {"1", "0", "-2", "8", {"−√2", "√2"}, "0 ; −2", "x² − 2", "(x + √2)(x − √2)", true},
+      {"0,5",
+       "-1,5",
+       "1",
+       "1/4",
+       {"1", "2"},
+       "3/2 ; −1/8",
+       "(1/2)(x − 3/2)² − 1/8",
+       "(1/2)(x − 1)(x − 2)",
+       true},
+      {"1", "0,2", "0,01", "0", {"−1/10"}, "−1/10 ; 0", "(x + 1/10)²", "(x + 1/10)²", false},
+      {"1", "-2", "1", "0", {"1"}, "1 ; 0", "(x − 1)²", "(x − 1)²", true},
+      {"-2", "0", "0", "0", {"0"}, "0 ; 0", "−2x²", "−2x²", true},
+      // Exponents: 10^20·x² − 1 has roots ±10^-10; the window shows 0 for
+      // both, which is what the exact roots round to.
+      {"1E20",
+       "0",
+       "-1",
+       "400000000000000000000",
+       {"−1/10000000000", "1/10000000000"},
+       "0 ; −1",
+       "100000000000000000000x² − 1",
+       "100000000000000000000(x + 1/10000000000)(x − 1/10000000000)",
+       false},
+      {"1e-3", "2e-3", "1E-3", "0", {"−1"}, "−1 ; 0", "(1/1000)(x + 1)²", "(1/1000)(x + 1)²", true},
+  };
+  for (const Textbook& t : cases) {
+    SCOPED_TRACE(std::string(t.a) + " " + t.b + " " + t.c);
+    const StudyOutcome o = StudyTrinomial(t.a, t.b, t.c, ",");
+    ASSERT_TRUE(o.Studied());
+    ASSERT_TRUE(o.study.quadratic);
+    const QuadraticStudy& q = *o.study.quadratic;
+    EXPECT_EQ(RationalText(q.delta), t.delta);
+    std::vector<std::string> roots;
+    for (const Real& x : q.realRoots) roots.push_back(RealText(x));
+    EXPECT_EQ(roots, t.roots);
+    EXPECT_EQ(RationalText(q.vertexX) + " ; " + RationalText(q.vertexY), t.vertex);
+    EXPECT_EQ(Line(o.study, "Forme canonique"),
+              std::string("Forme canonique : f(x) = ") + t.canonical);
+    const std::string factored = Line(o.study, "Forme factorisée : ");
+    EXPECT_TRUE(factored.ends_with(t.factored)) << factored;
+    EXPECT_EQ(o.study.windowAgrees, t.windowAgrees);
+    EXPECT_EQ(q.sum, -(*o.study.coefficients)[1] / (*o.study.coefficients)[0]);
+    EXPECT_EQ(q.product, (*o.study.coefficients)[2] / (*o.study.coefficients)[0]);
+  }
+}
+
+TEST(Study, ComplexRootsHaveTheNegativeImaginaryPartFirst) {
+  const QuadraticStudy q = *StudyTrinomial("1", "1", "1", ".").study.quadratic;
+  EXPECT_EQ(q.rootsKind, RootsKind::kComplexPair);
+  EXPECT_EQ(q.complexRoots[0], (Complex{Rational(-1, 2), Real(0, Rational(-1, 2), 3)}));
+  EXPECT_EQ(q.complexRoots[1], (Complex{Rational(-1, 2), Real(0, Rational(1, 2), 3)}));
+  EXPECT_EQ(Line(StudyTrinomial("-1", "0", "-4", ".").study, "z₁"), "z₁ = −2i");
+}
+
+// The sign table follows a: outside the roots the sign of a, between them
+// the other.
+TEST(Study, SignTablesFollowTheSignOfA) {
+  const QuadraticStudy up = *StudyTrinomial("1", "-3", "2", ",").study.quadratic;
+  ASSERT_EQ(up.signs.size(), 3u);
+  EXPECT_EQ(up.signs[0].sign, Sign::kPositive);
+  EXPECT_EQ(up.signs[1].sign, Sign::kNegative);
+  EXPECT_EQ(up.signs[1].from, Bound::At(Rational(1)));
+  EXPECT_EQ(up.signs[2].to, Bound::PlusInfinity());
+  const QuadraticStudy down = *StudyTrinomial("-1", "0", "-1", ",").study.quadratic;
+  ASSERT_EQ(down.signs.size(), 1u);
+  EXPECT_EQ(down.signs[0].sign, Sign::kNegative);
+  EXPECT_FALSE(down.minimum);
+  EXPECT_TRUE(down.variations.increasingFirst);
+}
+
+struct LinearCase {
+  const char *a, *b, *c;
+  int degree;
+  LinearStudy::Solutions solutions;
+  Rational root;
+  const char* sentence;  // the start of the study's third line
+};
+
+TEST(Study, WithoutTheSecondDegree) {
+  const LinearCase cases[] = {
+      {"0", "2", "3", 1, LinearStudy::Solutions::kOne, Rational(-3, 2),
+       "a = 0 : l'équation n'est pas du second degré ; c'est l'équation du premier degré 2x + 3 = "
+       "0."},
+      {"-0", "0,5", "0", 1, LinearStudy::Solutions::kOne, 0, "a = 0 : l'équation n'est pas"},
+      {"0", "0", "0", 0, LinearStudy::Solutions::kAll, 0,
+       "a = 0 et b = 0 : l'équation n'est pas du second degré ; elle se réduit à 0 = 0"},
+      {"0", "0", "-5", 0, LinearStudy::Solutions::kNone, 0,
+       "a = 0 et b = 0 : l'équation n'est pas du second degré ; elle se réduit à −5 = 0"},
+  };
+  for (const LinearCase& t : cases) {
+    SCOPED_TRACE(std::string(t.a) + " " + t.b + " " + t.c);
+    const StudyOutcome o = StudyTrinomial(t.a, t.b, t.c, ",");
+    ASSERT_TRUE(o.Studied());
+    EXPECT_EQ(o.study.degree, t.degree);
+    ASSERT_TRUE(o.study.linear);
+    EXPECT_EQ(o.study.linear->solutions, t.solutions);
+    if (t.solutions == LinearStudy::Solutions::kOne) {
+      EXPECT_EQ(o.study.linear->root, t.root);
+    }
+    EXPECT_TRUE(StudyLines(o.study)[2].starts_with(t.sentence)) << StudyLines(o.study)[2];
+    EXPECT_EQ(o.study.windowAgrees, true);
+  }
+  // The window's a is the double nearest to 10^-400, which is 0.
+  const StudyOutcome tiny = StudyTrinomial("1E-400", "1", "1", ",");
+  EXPECT_EQ(tiny.study.degree, 2);
+  EXPECT_EQ(tiny.study.window.fields[1], "Le coefficient a = 0 !");
+  EXPECT_EQ(tiny.study.windowAgrees, false);
 }
 
 // The window reads 0,2 as a double and finds a tiny positive Δ; exactly,
-// Δ = 0 and −1/10 is a double root.
+// Δ = 0 and −1/10 is a double root. One sentence says so, with both.
 TEST(Study, TellsWhereTheWindowDiffers) {
   const StudyOutcome o = StudyTrinomial("1", "0,2", "0,01", ",");
   ASSERT_TRUE(o.Studied());
-  EXPECT_EQ(o.study.quadratic->delta, 0);
-  EXPECT_EQ(o.study.quadratic->realRoots, std::vector<Real>{Rational(-1, 10)});
   EXPECT_EQ(o.study.window.fields[1], "Il existe 2 racines réelles");
-  EXPECT_EQ(o.study.windowAgrees, false);
-  EXPECT_EQ(StudyTrinomial("1", "-3", "2", ",").study.windowAgrees, true);
+  EXPECT_EQ(WindowDiffers(o.study),
+            "Attention : la fenêtre, qui calcule en virgule flottante, affiche « Δ = 0 ; Il existe "
+            "2 racines réelles ; -0,1 ; -0,1 », alors que le calcul exact, arrondi comme elle, "
+            "donne « Δ = 0 ; Il existe 1 racine double X0 ; -0,1 ; -0,1 ».");
+  EXPECT_EQ(StudyLines(o.study).back(), WindowDiffers(o.study));
+  // An overflow in the window's solve, of coefficients it accepted.
+  const StudyOutcome big = StudyTrinomial("1E300", "1E300", "1", ",");
+  ASSERT_TRUE(big.Studied());
+  EXPECT_EQ(big.study.window.error, ErrorKind::kOverflow);
+  EXPECT_TRUE(WindowDiffers(big.study).find("Débordement en virgule flottante.") !=
+              std::string::npos);
+}
+
+// Whatever the window rejects is rejected with its own error, and nothing
+// else; the same text with the other mark is accepted.
+TEST(Study, RejectsWhatTheWindowRejects) {
+  struct Rejected {
+    const char *a, *b, *c;
+    ErrorKind error;
+    const char* message;
+  } const cases[] = {
+      {"1", "x", "2", ErrorKind::kConvertError,
+       "'x' n'est pas une valeur en virgule flottante correcte"},
+      {"1.5", "1", "1", ErrorKind::kConvertError,
+       "'1.5' n'est pas une valeur en virgule flottante correcte"},
+      {"1", "1", "1E309", ErrorKind::kOverflow, "Débordement en virgule flottante"},
+      {"", "1", "1", ErrorKind::kConvertError,
+       "'' n'est pas une valeur en virgule flottante correcte"},
+      {"1", "1 ", "1E5000", ErrorKind::kConvertError,
+       "'1E5000' n'est pas une valeur en virgule flottante correcte"},
+  };
+  for (const Rejected& t : cases) {
+    const StudyOutcome o = StudyTrinomial(t.a, t.b, t.c, ",");
+    EXPECT_EQ(o.error, t.error) << t.message;
+    EXPECT_EQ(o.message, t.message);
+  }
+  EXPECT_TRUE(StudyTrinomial("1.5", "1", "1", ".").Studied());
+  EXPECT_EQ(ErrorJson(ErrorKind::kConvertError, "'\"\x01' n'est pas"),
+            R"({"error": {"kind": "EConvertError", "message": "'\"\u0001' n'est pas."}})");
+}
+
+// A pasted megabyte that the window accepts (it reads as a tiny number) is
+// studied at once: a sentence says which value is too long, and the study
+// gives what it can.
+TEST(Study, TooLongValuesAreSaidSo) {
+  const std::string tiny = "0," + std::string(1'000'000, '0') + "1";
+  const StudyOutcome o = StudyTrinomial("-2", "1", tiny, ",");
+  ASSERT_TRUE(o.Studied());
+  EXPECT_TRUE(o.study.tooLong.any);
+  EXPECT_EQ(o.study.tooLong.values, std::vector<std::string>{"c"});
+  EXPECT_FALSE(o.study.coefficients);
+  EXPECT_EQ(o.study.windowAgrees, std::nullopt);
+  const std::vector<std::string> lines = StudyLines(o.study);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_TRUE(lines[1].starts_with("La valeur de c est trop longue")) << lines[1];
+  EXPECT_TRUE(lines[2].find("maximum") != std::string::npos) << lines[2];
+  const std::string json = StudyJson(o.study);
+  EXPECT_TRUE(json.find("\"too_long\": [\"c\"]") != std::string::npos);
+  EXPECT_TRUE(json.find("\"window_agrees\": null") != std::string::npos);
 }
 
 }  // namespace

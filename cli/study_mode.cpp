@@ -1,0 +1,78 @@
+#include "cli/study_mode.h"
+
+#include <new>
+
+#include "cli/batch.h"
+#include "solver/decimal_mark.h"
+#include "solver/failure.h"
+#include "study/json_printer.h"
+#include "study/study.h"
+#include "study/text_printer.h"
+
+namespace solveur::cli {
+namespace {
+
+void AppendLines(const study::Study& s, std::string& out) {
+  for (const std::string& line : study::StudyLines(s)) {
+    out += line;
+    out += '\n';
+  }
+}
+
+}  // namespace
+
+int RunStudySingle(const std::string& a, const std::string& b, const std::string& c, bool json,
+                   std::ostream& out, std::ostream& err) {
+  const study::StudyOutcome outcome = study::StudyTrinomial(a, b, c, DecimalMark());
+  if (!outcome.Studied()) {
+    if (json) {
+      out << study::ErrorJson(outcome.error, outcome.message) << '\n';
+    } else {
+      out.flush();
+      err << ErrorBoxText(outcome.message) << '\n';
+    }
+    return 1;
+  }
+  std::string text;
+  if (json) {
+    text = study::StudyJson(outcome.study) + '\n';
+  } else {
+    AppendLines(outcome.study, text);
+  }
+  out << text;
+  return 0;
+}
+
+void StudyLine(std::string_view line, bool json, std::string& out) {
+  const LineFields fields = SplitLine(line);
+  if (!fields.error.empty()) {
+    out +=
+        json ? "{\"error\": {\"kind\": \"input\", \"message\": " + study::JsonString(fields.error) +
+                   "}}"
+             : "error: " + fields.error + "\n";
+    return;
+  }
+  try {
+    const study::StudyOutcome outcome =
+        study::StudyTrinomial(fields.texts[0], fields.texts[1], fields.texts[2], DecimalMark());
+    if (json) {
+      out += outcome.Studied() ? study::StudyJson(outcome.study)
+                               : study::ErrorJson(outcome.error, outcome.message);
+    } else if (outcome.Studied()) {
+      AppendLines(outcome.study, out);
+    } else {
+      out += std::string(KindName(outcome.error)) + ": " + ErrorBoxText(outcome.message) + "\n";
+    }
+  } catch (const std::bad_alloc&) {
+    out += json ? "{\"error\": {\"kind\": \"memory\", \"message\": \"mémoire insuffisante pour "
+                  "cette ligne\"}}"
+                : "error: mémoire insuffisante pour cette ligne\n";
+  }
+}
+
+int RunStudyBatch(int in, int out, bool json) {
+  return RunLines(
+      in, out, [json](std::string_view line, std::string& text) { StudyLine(line, json, text); });
+}
+
+}  // namespace solveur::cli

@@ -1,0 +1,23 @@
+// The study as one JSON object, and the window's rejection as one error
+// object: what `solveur-cli --study --json` prints, one line each.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "study/study.h"
+
+namespace solveur::study {
+
+// {"a": …, "degree": …, …, "text": [the lines of StudyLines]} on one line.
+std::string StudyJson(const Study& study);
+
+// {"error": {"kind": "EConvertError", "message": "… ."}} on one line: the
+// kind's name and the window's error box text.
+std::string ErrorJson(ErrorKind kind, std::string_view message);
+
+// `text` as a JSON string, quotes included; bytes that are not UTF-8 become
+// U+FFFD.
+std::string JsonString(std::string_view text);
+
+}  // namespace solveur::study

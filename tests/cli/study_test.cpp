@@ -1,0 +1,72 @@
+// --study through the real binary: the French text, the JSON object, JSON
+// Lines in batch mode, and the window's errors in each.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/run_tool.h"
+
+namespace {
+
+TEST(Study, PrintsTheLessonInFrench) {
+  const ToolRun run = RunCli({"--decimal-mark", ",", "--study", "1", "6", "-13"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(
+      run.out.starts_with("Étude du trinôme f(x) = x² + 6x − 13 et de l'équation f(x) = 0\n"
+                          "a = 1 ; b = 6 ; c = −13\n"
+                          "Discriminant : Δ = b² − 4ac = 88\n"))
+      << run.out;
+  EXPECT_NE(run.out.find("\nx₁ = −3 − √22 ≈ −7,69\nx₂ = −3 + √22 ≈ 1,69\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\nForme factorisée : f(x) = (x + 3 + √22)(x + 3 − √22)\n"),
+            std::string::npos);
+}
+
+TEST(Study, JsonHoldsTheFixedKeys) {
+  const ToolRun run = RunCli({"--decimal-mark", ".", "--study", "--json", "2", "-1", "-6"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.out.starts_with(
+      R"({"a": "2", "b": "-1", "c": "-6", "degree": 2, "delta": "49", "roots": [{"rational": "-3/2", "decimal": "-1.5"}, {"rational": "2"}], "sum": "1/2", "product": "-3", "vertex": {"x": "1/4", "y": "-49/8"}, "extremum": "minimum", "signs": [["-inf", {"rational": "-3/2", "decimal": "-1.5"}, "+"], [{"rational": "-3/2", "decimal": "-1.5"}, {"rational": "2"}, "-"], [{"rational": "2"}, "+inf", "+"]], )"))
+      << run.out;
+  EXPECT_NE(run.out.find(R"("window_agrees": true)"), std::string::npos);
+  EXPECT_TRUE(run.out.ends_with("]}\n"));
+}
+
+// A coefficient the window rejects: its error box text and no study.
+TEST(Study, TheWindowsErrorAndNoStudy) {
+  const ToolRun text = RunCli({"--decimal-mark", ",", "--study", "1", "0.5", "1"});
+  EXPECT_EQ(text.exitCode, 1);
+  EXPECT_EQ(text.out, "");
+  EXPECT_EQ(text.err, "'0.5' n'est pas une valeur en virgule flottante correcte.\n");
+  const ToolRun json = RunCli({"--decimal-mark", ",", "--study", "--json", "1", "1E400", "1"});
+  EXPECT_EQ(json.exitCode, 1);
+  EXPECT_EQ(json.out,
+            R"({"error": {"kind": "EOverflow", "message": "Débordement en virgule flottante."}})"
+            "\n");
+}
+
+// One object per line, whatever the line holds.
+TEST(Study, BatchWritesJsonLines) {
+  const ToolRun run = RunCli({"--decimal-mark", ",", "--study", "--json"},
+                             "1\t0,2\t0,01\n0\t0\t0\nx\t1\t1\n1\t2\n");
+  EXPECT_EQ(run.exitCode, 0);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(run.out.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 4u) << run.out;
+  EXPECT_TRUE(lines[0].starts_with(
+      R"({"a": "1", "b": "1/5", "c": "1/100", "degree": 2, "delta": "0", "roots": [{"rational": "-1/10", "decimal": "-0,1"}])"))
+      << lines[0];
+  EXPECT_NE(lines[0].find(R"("window_agrees": false)"), std::string::npos);
+  EXPECT_TRUE(lines[1].starts_with(R"({"a": "0", "b": "0", "c": "0", "degree": 0, "roots": "all")"))
+      << lines[1];
+  EXPECT_EQ(
+      lines[2],
+      R"({"error": {"kind": "EConvertError", "message": "'x' n'est pas une valeur en virgule flottante correcte."}})");
+  EXPECT_EQ(lines[3],
+            "{\"error\": {\"kind\": \"input\", \"message\": \"2 champs au lieu de 3 (a, b et c "
+            "séparés par des tabulations)\"}}");
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""The study against SymPy: seeded random equations through
+`solveur-cli --study --json` (JSON Lines), each value compared with SymPy's
+exact answer for the same coefficient texts.
+
+usage: sympy_differential.py SOLVEUR-CLI [COUNT [SEED]]
+(SOLVEUR_STUDY_CASES and SOLVEUR_STUDY_SEED also give them.)
+"""
+import json
+import os
+import random
+import subprocess
+import sys
+
+import sympy
+from sympy import Rational, sqrt, I, expand, simplify, sign
+
+
+def coefficient(rng, mark):
+    """A coefficient text and its exact value, in one of the shapes typed."""
+    shape = rng.randrange(4)
+    if shape == 0:  # a small whole number
+        n = rng.randint(-12, 12)
+        return str(n), Rational(n)
+    if shape == 1:  # a decimal
+        whole, digits = rng.randint(-20, 20), rng.randint(1, 3)
+        frac = rng.randrange(10**digits)
+        negative = whole < 0 or (whole == 0 and rng.random() < 0.5)
+        text = ("-" if negative else "") + str(abs(whole)) + mark + str(frac).zfill(digits)
+        value = Rational(abs(whole)) + Rational(frac, 10**digits)
+        return text, -value if negative else value
+    if shape == 2:  # an exponent
+        m, e = rng.randint(-99, 99), rng.randint(-12, 12)
+        return f"{m}E{e}", Rational(m) * Rational(10) ** e
+    # a mark alone, leading blanks, a signed zero, an "e" with no digits
+    text, value = rng.choice([(mark, 0), (" 3", 3), ("-0", 0), ("2e", 2), ("+" + mark + "5", Rational(1, 2))])
+    return text, Rational(value)
+
+
+def q(text):
+    return Rational(text)
+
+
+def n(obj):
+    """An N of the JSON form as a SymPy expression."""
+    value = q(obj["rational"])
+    if "sqrt_factor" in obj:
+        r = int(obj["sqrt_of"])
+        assert r >= 2, obj
+        assert sympy.factorint(r, limit=10**4) and all(
+            k == 1 for p, k in sympy.factorint(r, limit=10**4).items() if p < 10**4), obj
+        value += q(obj["sqrt_factor"]) * sqrt(r)
+    return value
+
+
+def zero(expr):
+    return expand(expr) == 0 or simplify(expr) == 0
+
+
+def check(case, got):
+    (ta, a), (tb, b), (tc, c) = case
+    x = sympy.Symbol("x")
+    f = a * x**2 + b * x + c
+    problems = []
+
+    def expect(what, ok):
+        if not ok:
+            problems.append(what)
+
+    if a != 0:
+        delta = b**2 - 4 * a * c
+        expect("degree", got["degree"] == 2)
+        expect("a, b, c", (q(got["a"]), q(got["b"]), q(got["c"])) == (a, b, c))
+        expect("delta", q(got["delta"]) == delta)
+        expect("sum", q(got["sum"]) == -b / a)
+        expect("product", q(got["product"]) == c / a)
+        expect("vertex", (q(got["vertex"]["x"]), q(got["vertex"]["y"])) == (-b / (2 * a), -delta / (4 * a)))
+        expect("extremum", got["extremum"] == ("minimum" if a > 0 else "maximum"))
+        roots = got["roots"]
+        if delta > 0:
+            exact = sorted([(-b - sqrt(delta)) / (2 * a), (-b + sqrt(delta)) / (2 * a)], key=lambda r: sympy.N(r, 60))
+            expect("two roots", len(roots) == 2 and all(zero(n(r) - e) for r, e in zip(roots, exact)))
+        elif delta == 0:
+            expect("double root", len(roots) == 1 and zero(n(roots[0]) + b / (2 * a)))
+        else:
+            exact = [(-b - I * sqrt(-delta)) / (2 * a), (-b + I * sqrt(-delta)) / (2 * a)]
+            exact.sort(key=lambda z: sympy.N(sympy.im(z), 60))
+            expect("complex roots", len(roots) == 2 and all(
+                zero(n(r["re"]) + I * n(r["im"]) - e) for r, e in zip(roots, exact)))
+        signs = got["signs"]
+        for lo, hi, s in signs:
+            lo = None if lo == "-inf" else n(lo)
+            hi = None if hi == "+inf" else n(hi)
+            if lo is None:
+                point = 0 if hi is None else hi - 1
+            else:
+                point = lo + 1 if hi is None else (lo + hi) / 2
+            expect("signs", s == {1: "+", -1: "-", 0: "0"}[int(sign(sympy.nsimplify(expand(f.subs(x, point)))))])
+        expect("sign intervals", len(signs) == (3 if delta > 0 else 2 if delta == 0 else 1))
+    elif b != 0:
+        expect("degree", got["degree"] == 1)
+        expect("linear root", len(got["roots"]) == 1 and n(got["roots"][0]) == -c / b)
+    else:
+        expect("degree", got["degree"] == 0)
+        expect("no or all roots", got["roots"] == ("all" if c == 0 else []))
+    return problems
+
+
+def main():
+    cli = sys.argv[1]
+    count = int(sys.argv[2] if len(sys.argv) > 2 else os.environ.get("SOLVEUR_STUDY_CASES", "300"))
+    seed = int(sys.argv[3] if len(sys.argv) > 3 else os.environ.get("SOLVEUR_STUDY_SEED", "20"))
+    rng = random.Random(seed)
+    failures = compared = 0
+    for mark in (",", "."):
+        cases = [tuple(coefficient(rng, mark) for _ in range(3)) for _ in range(count // 2)]
+        lines = "".join("\t".join(t for t, _ in case) + "\n" for case in cases)
+        run = subprocess.run([cli, "--decimal-mark", mark, "--study", "--json"], input=lines.encode(),
+                             capture_output=True, check=True)
+        answers = run.stdout.decode().splitlines()
+        assert len(answers) == len(cases), (len(answers), len(cases))
+        for case, answer in zip(cases, answers):
+            got = json.loads(answer)
+            assert "error" not in got, (case, got)
+            compared += 1
+            problems = check(case, got)
+            if problems:
+                failures += 1
+                print(f"MISMATCH {' | '.join(t for t, _ in case)} (mark {mark}): {', '.join(problems)}\n  {answer}")
+    print(f"{compared} studies compared with SymPy (seed {seed}), {failures} mismatches")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
