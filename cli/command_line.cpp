@@ -22,6 +22,11 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
       options.study = true;
     } else if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--plot") {
+      if (++i == args.size()) return UsageError{"--plot attend le nom d'un fichier SVG"};
+      if (std::string_view(args[i]).empty())
+        return UsageError{"--plot attend le nom d'un fichier SVG, pas un texte vide"};
+      options.plot = args[i];
 
     } else if (arg == "--decimal-mark") {
       if (++i == args.size()) return UsageError{"--decimal-mark attend un caractère"};
@@ -38,6 +43,7 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
   }
   if (options.help) return options;
   if (options.json && !options.study) return UsageError{"--json ne s'emploie qu'avec --study"};
+  if (options.plot && !options.study) return UsageError{"--plot ne s'emploie qu'avec --study"};
   if (options.trace && options.study)
     return UsageError{"--trace ne s'emploie pas avec --study (l'étude est exacte)"};
 
@@ -52,12 +58,14 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
     return UsageError{
         "il faut trois coefficients A B C, ou aucun pour lire l'entrée standard ; reçu " +
         std::to_string(options.coefficients.size())};
+  if (options.plot && options.coefficients.empty())
+    return UsageError{"--plot demande les trois coefficients A B C sur la ligne de commande"};
   return options;
 }
 
 std::string_view UsageText() {
   return "Usage : solveur-cli [--decimal-mark C] [--trace] [A B C]\n"
-         "        solveur-cli [--decimal-mark C] --study [--json] [A B C]\n"
+         "        solveur-cli [--decimal-mark C] --study [--json] [--plot FICHIER.svg] [A B C]\n"
          "\n"
          "Résout a·x² + b·x + c = 0 avec les règles et les textes exacts de la fenêtre Solveur.\n"
          "\n"
@@ -88,6 +96,8 @@ std::string_view UsageText() {
          "  --json            avec --study : un objet JSON par étude, sur une ligne (JSON\n"
          "                    Lines sans A B C) ; une erreur donne {\"error\": {\"kind\":\n"
          "                    …, \"message\": …}}\n"
+         "  --plot FICHIER    avec --study et A B C : écrit aussi la parabole en SVG dans\n"
+         "                    FICHIER (remplacé s'il existe)\n"
          "  --help            affiche cette aide\n"
          "  --                fin des options\n";
 }

@@ -1,6 +1,6 @@
 // The tool's command line:
 //   solveur-cli [--decimal-mark C] [--trace] [A B C]
-//   solveur-cli [--decimal-mark C] --study [--json] [A B C]
+//   solveur-cli [--decimal-mark C] --study [--json] [--plot FILE.svg] [A B C]
 #pragma once
 
 #include <optional>
@@ -18,6 +18,7 @@ struct Options {
   bool help = false;
   bool study = false;                     // the exact study instead of the window's solve
   bool json = false;                      // the study as JSON (JSON Lines in batch mode)
+  std::optional<std::string> plot;        // where the study writes the parabola as SVG
   std::vector<std::string> coefficients;  // a, b, c in single mode; empty in batch mode
 };
 

@@ -52,8 +52,8 @@ int RunTool(int argc, const char* const* argv) {
   const auto& c = options.coefficients;
   if (options.study) {
     if (c.empty()) return RunStudyBatch(0, 1, options.json);
-    return Flushed(
-        RunStudySingle(c[0], c[1], c[2], options.json, StandardOutput(), StandardError()));
+    return Flushed(RunStudySingle(c[0], c[1], c[2], options.json, options.plot, StandardOutput(),
+                                  StandardError()));
   }
   if (c.empty()) return RunBatch(0, 1, options.trace);
   return Flushed(RunSingle(c[0], c[1], c[2], options.trace, StandardOutput(), StandardError()));

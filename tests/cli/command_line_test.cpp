@@ -55,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"1", "caf" + kNotText, "3"},
                   "le coefficient n° 2 n'est pas un texte UTF-8 valide"},
         UsageCase{{"--json", "1", "2", "3"}, "--json ne s'emploie qu'avec --study"},
+        UsageCase{{"--plot", "p.svg", "1", "2", "3"}, "--plot ne s'emploie qu'avec --study"},
+        UsageCase{{"--study", "--plot", "p.svg"},
+                  "--plot demande les trois coefficients A B C sur la ligne de commande"},
+        UsageCase{{"--study", "--plot"}, "--plot attend le nom d'un fichier SVG"},
         UsageCase{{"--study", "--trace"},
                   "--trace ne s'emploie pas avec --study (l'étude est exacte)"}));
 

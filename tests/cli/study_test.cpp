@@ -69,4 +69,23 @@ TEST(Study, BatchWritesJsonLines) {
             "séparés par des tabulations)\"}}");
 }
 
+// --plot writes the parabola, or says why not and leaves the file as it was.
+TEST(Study, PlotWritesTheParabola) {
+  const TempFile svg("before");
+  const ToolRun run =
+      RunCli({"--decimal-mark", ",", "--study", "--plot", svg.path(), "1", "-3", "2"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(svg.Read().starts_with("<svg ")) << svg.Read().substr(0, 80);
+  EXPECT_NE(svg.Read().find("</svg>"), std::string::npos);
+
+  const TempFile kept("before");
+  const ToolRun linear = RunCli({"--study", "--plot", kept.path(), "0", "1", "1"});
+  EXPECT_EQ(linear.exitCode, 1);
+  EXPECT_EQ(linear.err, "solveur-cli : --plot " + kept.path() +
+                            " : pas de parabole à tracer : l'équation n'est pas du second degré\n");
+  EXPECT_TRUE(linear.out.starts_with("Étude de l'équation x + 1 = 0\n")) << linear.out;
+  EXPECT_EQ(kept.Read(), "before");
+}
+
 }  // namespace
