@@ -1,11 +1,16 @@
 #!/usr/bin/python3
 """Assembles the web page's site from web/, the compiled solver and Debian's
 files: the page, the fonts subset to what the style sheet declares, the icons
-drawn from the window's picture, the manifest and the service worker.
+drawn from the window's picture, the manifest and the service worker; the
+script minified by esbuild (web/node_modules, from `npm ci`), and gzip and
+brotli copies beside the files that compress.
 
-Run by scripts/web with Debian's python3, which has fontTools and Pillow."""
+Run by scripts/web with Debian's python3, which has fontTools, Pillow and
+brotli."""
 
 import argparse
+import base64
+import gzip
 import hashlib
 import html
 import json
@@ -14,6 +19,7 @@ import shutil
 import subprocess
 from pathlib import Path
 
+import brotli
 from fontTools import subset
 from fontTools.ttLib import TTFont
 from PIL import Image
@@ -26,8 +32,17 @@ LIBERATION_COPYRIGHT = Path("/usr/share/doc/fonts-liberation2/copyright")
 # the original, so they are named for the page.
 FAMILY = "Solveur Sans"
 ICON_SIZES = (32, 192, 512)
+# A maskable icon's picture keeps to the circle of 80 % of its width, which
+# the 32-pixel picture, drawn nine times larger, fits with its corners.
+MASKABLE_SIZE, MASKABLE_SCALE = 512, 9
+# The manifest's background colour, the window's.
+BUTTON_FACE = (0xEF, 0xEF, 0xEF, 0xFF)
 
-COPIED = ("solveur.js", "solver_bridge.js", "manifest.webmanifest")
+SCRIPTS = ("solveur.js", "solver_bridge.js")
+COPIED = ("manifest.webmanifest",)
+ESBUILD = WEB / "node_modules" / ".bin" / "esbuild"
+# The files that gain from compression; fonts and pictures are compressed already.
+COMPRESSED = (".html", ".js", ".css", ".wasm", ".webmanifest", ".txt")
 
 
 def page_texts(settings_path, wasm):
@@ -120,6 +135,40 @@ def write_icons(out_dir):
     out_dir.mkdir(parents=True, exist_ok=True)
     for size in ICON_SIZES:
         picture.resize((size, size), Image.NEAREST).save(out_dir / f"solveur-{size}.png", optimize=True)
+    drawn = MASKABLE_SCALE * picture.width
+    maskable = Image.new("RGBA", (MASKABLE_SIZE, MASKABLE_SIZE), BUTTON_FACE)
+    at = (MASKABLE_SIZE - drawn) // 2
+    maskable.alpha_composite(picture.resize((drawn, drawn), Image.NEAREST), (at, at))
+    maskable.save(out_dir / f"solveur-maskable-{MASKABLE_SIZE}.png", optimize=True)
+
+
+def write_script(source, out):
+    """The module minified: the names it exports and its imports stay."""
+    if not ESBUILD.exists():
+        raise SystemExit(f"build_site: no {ESBUILD.relative_to(ROOT)}: run (cd web && npm ci)")
+    subprocess.run([ESBUILD, source, "--minify", "--charset=utf8", "--log-level=warning", f"--outfile={out}"],
+                   check=True)
+
+
+def content_security_policy(page):
+    """The page's policy with the hashes of the style sheets inlined in it."""
+    styles = re.findall(r"<style>(.*?)</style>", page, re.S)
+    if re.search(r"<script(?![^>]*\bsrc=)[^>]*>", page) or re.search(r"\sstyle=", page):
+        raise SystemExit("build_site: index.html has an inline script or style attribute, which its policy refuses")
+    hashes = " ".join(f"'sha256-{base64.b64encode(hashlib.sha256(style.encode()).digest()).decode()}'"
+                      for style in styles)
+    return page.replace("@STYLE_HASHES@", hashes or "'none'")
+
+
+def write_compressed(out):
+    """file.gz and file.br beside each file that they make smaller."""
+    for path in sorted(out.rglob("*")):
+        if not path.is_file() or path.suffix not in COMPRESSED:
+            continue
+        data = path.read_bytes()
+        for suffix, packed in ((".gz", gzip.compress(data, 9, mtime=0)), (".br", brotli.compress(data, quality=11))):
+            if len(packed) < len(data):
+                path.with_name(path.name + suffix).write_bytes(packed)
 
 
 def write_service_worker(out):
@@ -159,8 +208,10 @@ def main():
     stylesheet = '<link rel="stylesheet" href="solveur.css">'
     if stylesheet not in page:
         raise SystemExit(f"build_site: index.html has no {stylesheet}")
-    page = page.replace(stylesheet, f"<style>\n{css}</style>")
+    page = content_security_policy(page.replace(stylesheet, f"<style>\n{css}</style>"))
     (out / "index.html").write_text(page, encoding="utf-8")
+    for name in SCRIPTS:
+        write_script(WEB / name, out / name)
     for name in COPIED:
         shutil.copyfile(WEB / name, out / name)
     shutil.copyfile(args.wasm, out / "solveur.wasm")
@@ -170,6 +221,7 @@ def main():
     write_licence(out / "fonts" / "LICENSE.txt")
     write_icons(out / "icons")
     write_service_worker(out)
+    write_compressed(out)
 
 
 if __name__ == "__main__":

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Serves the built site on 127.0.0.1 with the media types the page needs
 (application/wasm for WebAssembly.instantiateStreaming) and prints the address.
-Port 0 takes a free one."""
+A file's brotli or gzip copy beside it (file.br, file.gz) goes to a browser
+that accepts that coding. Port 0 takes a free one."""
 
 import argparse
 import functools
 import http.server
+import os
 import sys
 
 TYPES = {
@@ -18,14 +20,58 @@ TYPES = {
     ".png": "image/png",
     ".txt": "text/plain; charset=utf-8",
 }
+# The copies the build writes, the best first.
+CODINGS = (("br", ".br"), ("gzip", ".gz"))
+
+
+def accepted_codings(header):
+    """The codings of CODINGS that an Accept-Encoding header accepts."""
+    weights = {}
+    for item in header.split(","):
+        name, *parameters = (part.strip() for part in item.split(";"))
+        weight = 1.0
+        for parameter in parameters:
+            key, _, value = parameter.partition("=")
+            if key.strip().lower() == "q":
+                try:
+                    weight = float(value)
+                except ValueError:
+                    weight = 0.0
+        if name:
+            weights[name.lower()] = weight
+    default = weights.get("*", 0.0)
+    return [coding for coding, _ in CODINGS if weights.get(coding, default) > 0]
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = TYPES
 
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split("?", 1)[0].split("#", 1)[0].endswith("/"):
+            path = os.path.join(path, "index.html")
+        copies = [(coding, path + suffix) for coding, suffix in CODINGS if os.path.isfile(path + suffix)]
+        self.varies = bool(copies) and os.path.isfile(path)
+        if not self.varies:
+            return super().send_head()
+        accepted = accepted_codings(self.headers.get("Accept-Encoding", ""))
+        for coding, copy in copies:
+            if coding in accepted:
+                file = open(copy, "rb")  # noqa: SIM115 (the base class closes it)
+                size = os.fstat(file.fileno()).st_size
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Encoding", coding)
+                self.send_header("Content-Length", str(size))
+                self.end_headers()
+                return file
+        return super().send_head()
+
     def end_headers(self):
         # Only the service worker keeps files: a new build is seen at once.
         self.send_header("Cache-Control", "no-cache")
+        if getattr(self, "varies", False):
+            self.send_header("Vary", "Accept-Encoding")
         super().end_headers()
 
     def log_message(self, format, *args):  # noqa: A002 (the base class's name)

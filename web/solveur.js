@@ -436,6 +436,91 @@ PopupMenu1.addEventListener('beforetoggle', (event) => {
   if (activeControl && (focused === document.body || PopupMenu1.contains(focused))) activeControl.focus();
 });
 
+// ---- Touch ---------------------------------------------------------------
+
+// The key row: the minus sign, the page's decimal mark and the exponent's E,
+// which a phone's decimal keypad may lack. The document's mousedown handler
+// keeps the focus in the field when a key is pressed.
+const KeyRow = byId('KeyRow');
+const markKey = KeyRow.querySelector('[data-key="mark"]');
+const isCoefficient = (control) => control === Coeff_a || control === Coeff_b || control === Coeff_c;
+
+// The mark the module reads: the browser's when it is one character.
+const TypedMark = () => ([...DecimalMark()].length === 1 ? DecimalMark() : '.');
+
+// At the caret, in place of the selection, as the keyboard types: the field's
+// own undo and input events follow.
+function TypeKey(key) {
+  const field = isCoefficient(document.activeElement) ? document.activeElement : null;
+  if (!field) return;
+  const text = key === 'mark' ? TypedMark() : key;
+  if (!document.execCommand('insertText', false, text)) {
+    field.setRangeText(text, field.selectionStart, field.selectionEnd, 'end');
+    field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: text }));
+  }
+}
+
+KeyRow.addEventListener('click', (event) => {
+  const key = event.target.closest('button')?.dataset.key;
+  if (key) TypeKey(key);
+});
+Form1.addEventListener('focusin', (event) => {
+  if (isCoefficient(event.target) && matchMedia('(pointer: coarse)').matches) markKey.textContent = TypedMark();
+});
+
+// A long press opens the context menu, as the right button does, when the
+// finger lifts: Chromium sends no context-menu event for one on every device,
+// Safari none at all, and the lift would close a menu opened before it.
+const LongPressTime = 500;  // milliseconds, Android's own
+const LongPressSlop = 10;   // CSS pixels the finger may move meanwhile
+let longPress = null;
+
+function EndLongPress() {
+  if (longPress) clearTimeout(longPress.timer);
+  longPress = null;
+}
+
+document.addEventListener('pointerdown', (event) => {
+  EndLongPress();
+  const target = event.target;
+  if (event.pointerType !== 'touch' || MessageBox.open || PopupMenu1.contains(target)) return;
+  longPress = {
+    x: event.clientX,
+    y: event.clientY,
+    timer: setTimeout(() => {
+      longPress.timer = null;
+      // As a right-click does, a long press on a field enters it.
+      const control = target.closest?.('input');
+      if (control && Form1.contains(control) && control !== document.activeElement) control.focus();
+    }, LongPressTime),
+  };
+}, { capture: true });
+document.addEventListener('pointermove', (event) => {
+  if (longPress?.timer && Math.hypot(event.clientX - longPress.x, event.clientY - longPress.y) > LongPressSlop) {
+    EndLongPress();
+  }
+}, { capture: true });
+document.addEventListener('pointercancel', EndLongPress, { capture: true });
+// After the pointer's own end: the lift is no tap, so no click follows.
+document.addEventListener('touchend', (event) => {
+  if (longPress && !longPress.timer) {
+    event.preventDefault();
+    ShowContextMenu(longPress.x, longPress.y);
+  }
+  EndLongPress();
+}, { capture: true, passive: false });
+
+// Where the keyboard covers the page instead of shrinking it, the row sits on
+// the visible part's bottom edge.
+if (window.visualViewport) {
+  const FollowKeyboard = () => {
+    const covered = Math.max(0, innerHeight - visualViewport.height - visualViewport.offsetTop);
+    document.documentElement.style.setProperty('--keyboard-inset', `${covered}px`);
+  };
+  visualViewport.addEventListener('resize', FollowKeyboard);
+  visualViewport.addEventListener('scroll', FollowKeyboard);
+}
+
 // ---- Start-up ----------------------------------------------------------------
 
 addEventListener('languagechange', () => ReadDecimalMark());
