@@ -20,9 +20,12 @@ function onPath(name) {
   throw new Error(`${name} is not on PATH: install Debian's package ${name}`);
 }
 
+// Debian's chromium: the tests download no browser of their own.
+export const chromiumPath = () => onPath('chromium');
+
 export function launchBrowser() {
   return chromium.launch({
-    executablePath: onPath('chromium'),
+    executablePath: chromiumPath(),
     // Chromium's sandbox refuses to run as root.
     args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
   });

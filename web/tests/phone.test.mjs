@@ -1,0 +1,210 @@
+// The page on a phone, in Chromium's emulation of a touch screen: the layout
+// of a small screen (no sideways scroll, texts and targets a finger can use,
+// the window's fonts and colours), a solve by taps through the key row and
+// the keyboard, the boxes and the context menu by touch, and nothing typed
+// lost when the layout changes.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { fieldTexts, focused, messageBox, selection, startSession } from './browser.mjs';
+import { cliSolve } from './cli_oracle.mjs';
+
+const phones = [['320 × 568', 320, 568], ['390 × 844', 390, 844]];
+const phone = (width, height) => ({ viewport: { width, height }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+const controls = ['Coeff_a', 'Coeff_b', 'Coeff_c', 'Resolution', 'Reset', 'Afficheur1', 'Afficheur2', 'Afficheur3',
+                  'Afficheur4', 'Fin'];
+
+let session;
+before(async () => { session = await startSession(); });
+after(() => session?.close());
+
+const boxes = (page, ids) => page.evaluate((ids) => ids.map((id) => {
+  const { left, top, right, bottom, width, height } = document.getElementById(id).getBoundingClientRect();
+  return { id, left, top, right, bottom, width, height };
+}), ids);
+const keyRowShown = (page) => page.evaluate(() => getComputedStyle(document.getElementById('KeyRow')).display !== 'none');
+
+// What a person sees of each element of the window: font and colour.
+const looks = (page) => page.evaluate(() => [...document.querySelectorAll('#Form1 > *')].map((element) => {
+  const style = getComputedStyle(element);
+  return [element.id, style.fontFamily, style.fontWeight, style.fontStyle, style.color];
+}));
+
+describe('the layout of a small screen', () => {
+  for (const [name, width, height] of phones) {
+    test(`${name}: one column in the window's order, no sideways scroll, 16 px texts, 44 px targets`, async () => {
+      const page = await session.open('fr-FR', phone(width, height));
+      await page.evaluate(() => document.fonts.ready);
+      const { scrollWidth, scrollHeight, fontSizes } = await page.evaluate(() => ({
+        scrollWidth: document.documentElement.scrollWidth,
+        scrollHeight: document.documentElement.scrollHeight,
+        fontSizes: [...document.querySelectorAll('#Form1 > *, #KeyRow > button')]
+          .map((element) => [element.id || element.textContent, parseFloat(getComputedStyle(element).fontSize)]),
+      }));
+      assert.equal(scrollWidth, width, 'no sideways scroll');
+      assert.deepEqual(fontSizes.filter(([, size]) => size < 16), [], 'texts under 16 px');
+
+      const shown = await boxes(page, ['Label1', 'Label2', 'Label3', ...controls, 'Resultat', 'Label7', 'Label9']);
+      const at = Object.fromEntries(shown.map((box) => [box.id, box]));
+      for (const box of shown) {
+        assert.ok(box.left >= 0 && box.right <= width, `${box.id} inside the screen's width`);
+      }
+      for (const id of controls) {
+        assert.ok(at[id].width >= 44 && at[id].height >= 44, `${id}: ${at[id].width} × ${at[id].height}`);
+      }
+      // Top to bottom: the title, the equation line, Résolution, Reset and
+      // Fin side by side, then the results.
+      const below = (upper, lower) => assert.ok(at[upper].bottom <= at[lower].top, `${lower} below ${upper}`);
+      below('Label1', 'Label2');
+      below('Label2', 'Label3');
+      below('Label3', 'Coeff_a');
+      assert.deepEqual([at.Coeff_b.top, at.Coeff_c.top], [at.Coeff_a.top, at.Coeff_a.top], 'one equation line');
+      below('Coeff_a', 'Resolution');
+      below('Resolution', 'Reset');
+      assert.equal(at.Fin.top, at.Reset.top, 'Fin beside Reset');
+      below('Fin', 'Resultat');
+      below('Resultat', 'Afficheur1');
+      below('Afficheur1', 'Afficheur2');
+      below('Afficheur2', 'Afficheur3');
+      below('Afficheur3', 'Afficheur4');
+      // The screen used from top to bottom.
+      assert.ok(scrollHeight >= height && at.Afficheur4.bottom >= 0.8 * Math.min(scrollHeight, height) - 1,
+                `the results reach the screen's foot: ${at.Afficheur4.bottom} of ${height}`);
+
+      const desktop = await session.open();
+      assert.deepEqual(await looks(page), await looks(desktop), "the window's fonts and colours");
+      await Promise.all([page.context().close(), desktop.context().close()]);
+    });
+  }
+
+  test("the window's layout from its width up, the phone's below it", async () => {
+    for (const [width, form] of [[653, 'phone'], [654, 'window'], [1280, 'window']]) {
+      const page = await session.open('fr-FR', { viewport: { width, height: 700 } });
+      const [box] = await boxes(page, ['Form1']);
+      if (form === 'window') assert.deepEqual([box.width, box.height], [654, 321], `${width} px`);
+      else assert.ok(box.width === width && box.height >= 700, `${width} px: ${box.width} × ${box.height}`);
+      await page.context().close();
+    }
+  });
+});
+
+describe('by touch', () => {
+  let page;
+  before(async () => { page = await session.open('fr-FR', phone(390, 844)); });
+
+  const tap = (selector) => page.tap(selector);
+  const typeKey = (key) => tap(`#KeyRow [data-key="${key}"]`);
+
+  // A tap puts the caret where the finger was, after the text: Backspace
+  // takes the text away, as a person does.
+  test('a whole solve by taps: the fields, the key row, the keyboard, then Résolution', async () => {
+    await tap('#Coeff_a');
+    assert.ok(await keyRowShown(page), 'the key row is up in a coefficient field');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('2');
+    await tap('#Coeff_b');
+    await page.keyboard.press('Backspace');
+    await typeKey('-');
+    await page.keyboard.type('3');
+    await typeKey('mark');
+    await page.keyboard.type('5');
+    await tap('#Coeff_c');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('1');
+    await typeKey('E');
+    await typeKey('-');
+    await page.keyboard.type('1');
+    assert.equal(await focused(page), 'Coeff_c', 'the key row leaves the focus in the field');
+    await tap('#Resolution');
+    assert.equal(await keyRowShown(page), false, 'the key row is gone with the focus');
+    const [expected] = cliSolve([['2', '-3,5', '1E-1']], ',');
+    assert.deepEqual(await fieldTexts(page), ['2', '-3,5', '1E-1', ...expected.results]);
+  });
+
+  test('a key of the row types at the caret, in place of the selection, with the mark of the language', async () => {
+    for (const [locale, mark] of [['fr-FR', ','], ['en-US', '.']]) {
+      const other = await session.open(locale, phone(390, 844));
+      await other.tap('#Coeff_b');
+      await other.evaluate(() => {
+        const field = document.getElementById('Coeff_b');
+        field.value = '12345';
+        field.setSelectionRange(1, 3);
+      });
+      await other.tap('#KeyRow [data-key="mark"]');
+      assert.equal(await other.evaluate(() => document.getElementById('Coeff_b').value), `1${mark}45`, locale);
+      assert.deepEqual(await selection(other, 'Coeff_b'), [2, 2], `${locale}: the caret after the mark`);
+      assert.equal(await other.evaluate(() => document.querySelector('#KeyRow [data-key="mark"]').textContent), mark);
+      await other.context().close();
+    }
+  });
+
+  test('the key row never hides the focused field, with or without the keyboard up', async () => {
+    for (const [width, height] of [[320, 568], [390, 844], [320, 300], [844, 390], [844, 200]]) {
+      const other = await session.open('fr-FR', phone(width, height));
+      for (const id of ['Coeff_a', 'Coeff_b', 'Coeff_c']) {
+        await other.tap(`#${id}`);
+        // The browser brings the field into view as a keyboard would cover it.
+        await other.evaluate((id) => document.getElementById(id).scrollIntoView({ block: 'nearest' }), id);
+        const [field, row] = await boxes(other, [id, 'KeyRow']);
+        assert.ok(row.height > 0, `${width} × ${height}: the row is up`);
+        assert.ok(field.bottom <= row.top && field.top >= 0, `${width} × ${height}: ${id} above the row`);
+      }
+      await other.context().close();
+    }
+  });
+
+  test('the key row is for touch screens only', async () => {
+    const desktop = await session.open();
+    assert.equal(await focused(desktop), 'Coeff_a');
+    assert.equal(await keyRowShown(desktop), false);
+    await desktop.context().close();
+  });
+
+  test('an error box closed by a tap, the focus back on Résolution', async () => {
+    await page.evaluate(() => { document.getElementById('Coeff_a').value = 'abc'; });
+    await tap('#Resolution');
+    assert.equal((await messageBox(page))?.text, "'abc' n'est pas une valeur en virgule flottante correcte.");
+    await tap('#MessageBoxOk');
+    assert.equal(await messageBox(page), null);
+    assert.equal(await focused(page), 'Resolution');
+  });
+
+  test('a long press on a field enters it and opens the context menu, whose item is tapped', async () => {
+    await tap('#Reset');
+    const client = await page.context().newCDPSession(page);
+    const [field] = await boxes(page, ['Coeff_b']);
+    const point = { x: field.left + 10, y: field.top + 10 };
+    await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+    // Held until the press is long: the field has the focus then.
+    await page.waitForFunction(() => document.activeElement?.id === 'Coeff_b');
+    await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await page.waitForFunction(() => document.getElementById('PopupMenu1').matches(':popover-open'));
+    assert.equal(await messageBox(page), null, 'the lift chooses nothing');
+    const [menu] = await boxes(page, ['PopupMenu1']);
+    assert.deepEqual([menu.left, menu.top].map(Math.round), [point.x, point.y].map(Math.round), 'the menu at the finger');
+    await tap('#proposde1');
+    assert.equal((await messageBox(page))?.caption, 'à propos de...');
+    await tap('#MessageBoxOk');
+    assert.equal(await focused(page), 'Coeff_b');
+    assert.deepEqual(await selection(page, 'Coeff_b'), [0, (await fieldTexts(page))[1].length], 'its text selected');
+  });
+});
+
+describe('nothing typed is lost', () => {
+  test('when the phone turns and the window is resized, the texts, the focus and the selection stay', async () => {
+    const page = await session.open('fr-FR', phone(390, 844));
+    const texts = ['1,5', '-2E3', '0,25', '7', 'saisi', '', 'x'];
+    await page.evaluate((texts) => {
+      ['Coeff_a', 'Coeff_b', 'Coeff_c', 'Afficheur1', 'Afficheur2', 'Afficheur3', 'Afficheur4']
+        .forEach((id, i) => { document.getElementById(id).value = texts[i]; });
+    }, texts);
+    await page.tap('#Coeff_b');
+    await page.evaluate(() => document.getElementById('Coeff_b').setSelectionRange(1, 3));
+    for (const [width, height] of [[844, 390], [390, 500], [1280, 800], [320, 568]]) {
+      await page.setViewportSize({ width, height });
+      assert.deepEqual(await fieldTexts(page), texts, `${width} × ${height}`);
+      assert.equal(await focused(page), 'Coeff_b');
+      assert.deepEqual(await selection(page, 'Coeff_b'), [1, 3]);
+    }
+    await page.context().close();
+  });
+});
