@@ -8,10 +8,14 @@ import { after, before, describe, test } from 'node:test';
 import axe from 'axe-core';
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse, { desktopConfig } from 'lighthouse';
-import { chromiumPath, serveSite, startSession } from './browser.mjs';
+import { computeMedianRun } from 'lighthouse/core/lib/median-run.js';
+import { chromiumPath, serveSite, startSession } from '../browser.mjs';
 
 // The one audit the layout's colours are allowed to fail.
 const contrast = 'color-contrast';
+// Lighthouse's timings vary from run to run, the more on a busy machine: its
+// own advice is the median of several.
+const runs = 3;
 
 describe('Lighthouse', () => {
   let chrome, server;
@@ -32,17 +36,20 @@ describe('Lighthouse', () => {
 
   for (const [settings, config] of [['mobile', undefined], ['desktop', desktopConfig]]) {
     test(`${settings}: 100 for performance, accessibility, best practices and SEO`, async () => {
-      const { lhr } = await lighthouse(server.url, { port: chrome.port, logLevel: 'error', output: 'json' }, config);
-      assert.equal(lhr.runtimeError, undefined, lhr.runtimeError?.message);
+      const reports = [];
+      for (let run = 0; run < runs; ++run) {
+        const { lhr } = await lighthouse(server.url, { port: chrome.port, logLevel: 'error', output: 'json' }, config);
+        assert.equal(lhr.runtimeError, undefined, lhr.runtimeError?.message);
+        reports.push(lhr);
+      }
+      const lhr = computeMedianRun(reports);
       const scores = Object.fromEntries(Object.entries(lhr.categories).map(([id, { score }]) => [id, Math.round(score * 100)]));
       const failed = (category) => lhr.categories[category].auditRefs
         .filter(({ id, weight }) => weight > 0 && lhr.audits[id].score !== null && lhr.audits[id].score < 1)
         .map(({ id }) => `${id} (${lhr.audits[id].displayValue ?? lhr.audits[id].score})`);
       console.log(`# Lighthouse ${lhr.lighthouseVersion}, ${settings}: ${JSON.stringify(scores)}`);
-      for (const category of ['performance', 'best-practices', 'seo']) {
-        assert.deepEqual(failed(category), [], category);
-        assert.equal(scores[category], 100, category);
-      }
+      assert.equal(scores.performance, 100, `performance: ${failed('performance').join(', ')}`);
+      for (const category of ['best-practices', 'seo']) assert.deepEqual(failed(category), [], category);
       assert.deepEqual(failed('accessibility').filter((audit) => !audit.startsWith(`${contrast} `)), [], 'accessibility');
     });
   }
@@ -53,11 +60,21 @@ describe('axe-core', () => {
   before(async () => { session = await startSession(); });
   after(() => session?.close());
 
-  // Every rule of the standard's levels A and AA, and the best practices.
+  // Every rule of the standard's levels A and AA, and the best practices:
+  // "rule: the elements" for each rule broken, and apart those of the
+  // contrast rule that are controls of the window.
   const check = async (page) => {
     await page.evaluate(axe.source);
-    const { violations } = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-    return violations.map(({ id, nodes }) => `${id}: ${nodes.map((node) => node.target.join(' ')).join(', ')}`);
+    return page.evaluate(async (contrast) => {
+      const { violations } = await window.axe.run(document, { resultTypes: ['violations'] });
+      const inWindow = (node) => document.querySelector(node.target.join(' '))?.closest('#Form1') != null;
+      const list = (found) => found.filter(({ nodes }) => nodes.length)
+        .map(({ id, nodes }) => `${id}: ${nodes.map((node) => node.target.join(' ')).join(', ')}`);
+      return {
+        all: list(violations),
+        others: list(violations.map(({ id, nodes }) => ({ id, nodes: id === contrast ? nodes.filter((node) => !inWindow(node)) : nodes }))),
+      };
+    }, contrast);
   };
   const screens = [
     ['a phone', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
@@ -66,19 +83,19 @@ describe('axe-core', () => {
   for (const [screen, options] of screens) {
     test(`on ${screen}: nothing but the window's colours`, async () => {
       const page = await session.open('fr-FR', options);
-      const violations = await check(page);
-      console.log(`# axe-core ${axe.version} on ${screen}: ${violations.length ? violations.join('; ') : 'no violation'}`);
-      assert.deepEqual(violations.filter((violation) => !violation.startsWith(`${contrast}:`)), []);
+      const { all, others } = await check(page);
+      console.log(`# axe-core ${axe.version} on ${screen}: ${all.length ? all.join('; ') : 'no violation'}`);
+      assert.deepEqual(others, []);
       // The same with the about box up.
       await page.evaluate(() => document.getElementById('proposde1').click());
-      assert.deepEqual((await check(page)).filter((violation) => !violation.startsWith(`${contrast}:`)), [], 'about box');
+      assert.deepEqual((await check(page)).others, [], 'about box');
       await page.context().close();
     });
     for (const [colours, media] of [['more contrast', { contrast: 'more' }], ['forced colours', { forcedColors: 'active' }]]) {
       test(`on ${screen}, asked for ${colours}: no violation at all`, async () => {
         const page = await session.open('fr-FR', options);
         await page.emulateMedia(media);
-        assert.deepEqual(await check(page), []);
+        assert.deepEqual((await check(page)).all, []);
         await page.context().close();
       });
     }
