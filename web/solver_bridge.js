@@ -68,6 +68,14 @@ class Solver {
     return String.fromCharCode(...shown);
   }
 
+  // The decimal mark that a solve reads for the browser's `mark`.
+  MarkRead(mark) {
+    const bytes = encoder.encode(mark);
+    this.#input(bytes);
+    const [address, size] = this.#table(this.#exports.solveur_decimal_mark(bytes.length), 2);
+    return this.#utf8(address, size);
+  }
+
   // The labels beside Afficheur1 to Afficheur4; the verdict's is empty.
   ResultLabels() {
     return [0, 1, 2, 3].map((i) => {

@@ -445,8 +445,9 @@ const KeyRow = byId('KeyRow');
 const markKey = KeyRow.querySelector('[data-key="mark"]');
 const isCoefficient = (control) => control === Coeff_a || control === Coeff_b || control === Coeff_c;
 
-// The mark the module reads: the browser's when it is one character.
-const TypedMark = () => ([...DecimalMark()].length === 1 ? DecimalMark() : '.');
+// The mark a solve reads: the module's rule on the browser's mark, or that
+// mark as it is until the module has loaded.
+const TypedMark = () => (solver ? solver.MarkRead(DecimalMark()) : DecimalMark());
 
 // At the caret, in place of the selection, as the keyboard types: the field's
 // own undo and input events follow.

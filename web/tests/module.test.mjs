@@ -36,6 +36,12 @@ describe('the bridge, in Node.js with no page', () => {
     ReadDecimalMark(['not a language']);
     assert.equal(DecimalMark(), '');
   });
+
+  test("reads a mark as a solve does: one character, else '.'", () => {
+    for (const [mark, read] of [[',', ','], ['٫', '٫'], ['', '.'], [',,', '.'], ['😀', '😀']]) {
+      assert.equal(solver.MarkRead(mark), read, JSON.stringify(mark));
+    }
+  });
 });
 
 // A module with the page's exports whose solve traps.

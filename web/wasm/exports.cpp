@@ -93,6 +93,18 @@ extern "C" {
   return gTable.data();
 }
 
+// The decimal mark that a solve reads from the `size` bytes of input, the
+// browser's mark: the window's rule (one character, or "."), as UTF-8: its
+// address and size.
+[[clang::export_name("solveur_decimal_mark")]] const std::uint32_t* SolveurDecimalMark(
+    std::uint32_t size) {
+  solveur::ReadDecimalMark(std::string_view(gInput).substr(0, size));
+  const std::string_view mark = solveur::DecimalMark();
+  gTable[0] = Address(mark.data());
+  gTable[1] = static_cast<std::uint32_t>(mark.size());
+  return gTable.data();
+}
+
 // The label beside Afficheur<index + 1> as UTF-8 (the verdict's is empty):
 // its address and size.
 [[clang::export_name("solveur_result_label")]] const std::uint32_t* SolveurResultLabel(
