@@ -108,9 +108,9 @@ std::string JsonString(std::string_view text) {
         out += '\\';
         out += ch;
       } else if (byte < 0x20) {
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-        out += escaped;
+        out += "\\u00";
+        out += "0123456789abcdef"[byte >> 4];
+        out += "0123456789abcdef"[byte & 15];
       } else {
         out += ch;
       }

@@ -33,6 +33,16 @@ class Solver {
     new Uint8Array(this.#exports.memory.buffer).set(bytes, at);
   }
 
+  // Copies the texts, as UTF-8, one after the other into the input buffer;
+  // gives their sizes.
+  #texts(texts) {
+    const bytes = texts.map((text) => encoder.encode(text));
+    const input = new Uint8Array(bytes.reduce((size, text) => size + text.length, 0));
+    bytes.reduce((at, text) => (input.set(text, at), at + text.length), 0);
+    this.#input(input);
+    return bytes.map((text) => text.length);
+  }
+
   // The (address, size) pairs of a table the module returned.
   #table(address, entries) {
     return new Uint32Array(this.#exports.memory.buffer, address, entries);
@@ -47,13 +57,19 @@ class Solver {
   // them the solve wrote (bit k - 1 for Afficheur<k>), the error kind's name
   // ("" when solved) and the error box's text.
   Solve(a, b, c, mark, results) {
-    const texts = [a, b, c, mark, ...results].map((text) => encoder.encode(text));
-    const input = new Uint8Array(texts.reduce((size, text) => size + text.length, 0));
-    texts.reduce((at, text) => (input.set(text, at), at + text.length), 0);
-    this.#input(input);
-    const entries = this.#table(this.#exports.solveur_solve(...texts.map((text) => text.length)), 13);
+    const sizes = this.#texts([a, b, c, mark, ...results]);
+    const entries = this.#table(this.#exports.solveur_solve(...sizes), 13);
     const text = (i) => this.#utf8(entries[2 * i], entries[2 * i + 1]);
     return { results: [0, 1, 2, 3].map(text), written: entries[12], kind: text(4), box: text(5) };
+  }
+
+  // The exact study of the three coefficient texts read with the mark: the
+  // study's JSON object with its section ("mathml", XHTML) and its parabola
+  // ("svg", or "") added, or {error: {kind, message}} for a text the window
+  // rejects.
+  Study(a, b, c, mark) {
+    const [address, size] = this.#table(this.#exports.solveur_study(...this.#texts([a, b, c, mark])), 2);
+    return JSON.parse(this.#utf8(address, size));
   }
 
   // What a box shows of `text`: the window's rule, on the string's own UTF-16

@@ -4,7 +4,8 @@
 // with their sizes. What comes back is a table of six (address, size) pairs
 // and the solve's written bits, valid until the next call. The page also
 // takes the rules and texts it shares with the window from here: what a box
-// shows of a long text, and the result fields' labels.
+// shows of a long text, and the result fields' labels; and the exact study
+// that it shows beside the window, with solveur_study.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -16,6 +17,10 @@
 #include "solver/decimal_mark.h"
 #include "solver/failure.h"
 #include "solver/solve_equation.h"
+#include "study/json_printer.h"
+#include "study/mathml_printer.h"
+#include "study/study.h"
+#include "study/svg_printer.h"
 
 namespace {
 
@@ -29,6 +34,7 @@ std::string gInput;
 std::array<std::string, 6> gOutput;
 std::array<std::uint32_t, 13> gTable;
 std::u16string gShown;
+std::string gStudy;
 
 std::uint32_t Address(const void* data) {
   return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(data));
@@ -113,6 +119,36 @@ extern "C" {
       index < solveur::kResultLabels.size() ? solveur::kResultLabels[index] : "";
   gTable[0] = Address(label.data());
   gTable[1] = static_cast<std::uint32_t>(label.size());
+  return gTable.data();
+}
+
+// Studies the input: Coeff_a, Coeff_b and Coeff_c, then the decimal mark as
+// for solveur_solve. Gives the address and size of one JSON object: the
+// study's, as solveur-cli --study --json writes it, with "mathml" (the page's
+// section, XHTML) and "svg" (the parabola, or "") added; or the error object
+// of a coefficient the window rejects.
+[[clang::export_name("solveur_study")]] const std::uint32_t* SolveurStudy(std::uint32_t a,
+                                                                          std::uint32_t b,
+                                                                          std::uint32_t c,
+                                                                          std::uint32_t mark) {
+  const std::string_view input = gInput;
+  const std::string_view textA = input.substr(0, a), textB = input.substr(a, b),
+                         textC = input.substr(a + b, c);
+  solveur::ReadDecimalMark(input.substr(a + b + c, mark));
+  const solveur::study::StudyOutcome outcome =
+      solveur::study::StudyTrinomial(textA, textB, textC, solveur::DecimalMark());
+  if (!outcome.Studied()) {
+    gStudy = solveur::study::ErrorJson(outcome.error, outcome.message);
+  } else {
+    gStudy = solveur::study::StudyJson(outcome.study);
+    gStudy.pop_back();  // the object's closing brace
+    gStudy +=
+        ",\"mathml\":" + solveur::study::JsonString(solveur::study::StudyMathMl(outcome.study));
+    gStudy += ",\"svg\":" + solveur::study::JsonString(solveur::study::ParabolaSvg(outcome.study));
+    gStudy += "}";
+  }
+  gTable[0] = Address(gStudy.data());
+  gTable[1] = static_cast<std::uint32_t>(gStudy.size());
   return gTable.data();
 }
 
