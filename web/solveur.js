@@ -210,7 +210,12 @@ export function ResolutionClick(Sender) {
   Results.forEach((field, i) => {
     if (outcome.written & (1 << i)) field.value = outcome.results[i];
   });
-  if (outcome.kind) ReportError(outcome.box);
+  if (outcome.kind) {
+    ClearStudy();
+    ReportError(outcome.box);
+  } else {
+    ShowStudy(Coeff_a.value, Coeff_b.value, Coeff_c.value);
+  }
 }
 
 export function ResetClick(/* Sender */) {
@@ -218,6 +223,7 @@ export function ResetClick(/* Sender */) {
   Coeff_b.value = '0';
   Coeff_c.value = '0';
   for (const field of Results) field.value = '';
+  ClearStudy();
 }
 
 // A page may close only a window that a script opened, or one that has shown
@@ -239,6 +245,75 @@ export function proposde1Click(/* Sender */) {
 Resolution.addEventListener('click', () => ResolutionClick(Resolution));
 Reset.addEventListener('click', () => ResetClick(Reset));
 Fin.addEventListener('click', () => FinClick(Fin));
+
+// ---- The study beside the window ---------------------------------------------
+
+const EtudeVide = byId('EtudeVide');
+const EtudeVideText = EtudeVide.textContent;
+const EtudeCorps = byId('EtudeCorps');
+const EtudeFigure = byId('EtudeFigure');
+const EtudeParabole = byId('EtudeParabole');
+const EtudeLien = byId('EtudeLien');
+const LienEquation = byId('LienEquation');
+const LienCopie = byId('LienCopie');
+
+// Markup that the module wrote, as a node of this page: well-formed XML, or
+// an error.
+function Parsed(markup) {
+  const parsed = new DOMParser().parseFromString(markup, 'application/xml');
+  if (parsed.getElementsByTagName('parsererror').length > 0) throw new Error('the study is not well-formed');
+  return document.importNode(parsed.documentElement, true);
+}
+
+// The study of the texts the window has just solved, in place of the last
+// one, and the link that opens the page on them.
+function ShowStudy(a, b, c) {
+  let study;
+  try {
+    study = solver.Study(a, b, c, DecimalMark());
+    if (study.error) throw new Error(study.error.message);
+    EtudeCorps.replaceChildren(Parsed(study.mathml));
+    EtudeParabole.replaceChildren(...(study.svg ? [Parsed(study.svg)] : []));
+  } catch (failure) {
+    // The window has answered all the same; after a trap the next press
+    // loads the module anew.
+    if (failure instanceof WebAssembly.RuntimeError) {
+      solver = null;
+      loading = null;
+    }
+    ClearStudy();
+    EtudeVide.textContent = `L'étude de cette équation n'a pas pu être faite : ${failure.message}.`;
+    return;
+  }
+  EtudeFigure.hidden = !study.svg;
+  const link = new URL(location.href);
+  link.search = new URLSearchParams({ a, b, c }).toString();
+  link.hash = '';
+  LienEquation.href = link.href;
+  LienCopie.textContent = '';
+  EtudeLien.hidden = false;
+  EtudeVide.hidden = true;
+}
+
+function ClearStudy() {
+  EtudeCorps.replaceChildren();
+  EtudeParabole.replaceChildren();
+  EtudeFigure.hidden = true;
+  EtudeLien.hidden = true;
+  LienEquation.removeAttribute('href');
+  LienCopie.textContent = '';
+  EtudeVide.textContent = EtudeVideText;
+  EtudeVide.hidden = false;
+}
+
+byId('CopierLien').addEventListener('click', () => {
+  const refused = () => { LienCopie.textContent = 'Le navigateur refuse la copie : copiez le lien ci-contre.'; };
+  if (!navigator.clipboard) {
+    refused();
+    return;
+  }
+  navigator.clipboard.writeText(LienEquation.href).then(() => { LienCopie.textContent = 'Lien copié.'; }, refused);
+});
 
 // ---- Keys ------------------------------------------------------------------
 

@@ -48,3 +48,15 @@ export function cliSolve(triples, mark) {
     };
   });
 }
+
+// The exact study of each [a, b, c] triple as solveur-cli --study --json
+// gives it: one object each, or {error: {kind, message}}.
+export function cliStudy(triples, mark) {
+  const input = triples.map((triple) => triple.join('\t')).join('\n') + '\n';
+  const done = spawnSync(cli(), ['--decimal-mark', mark, '--study', '--json'],
+                         { input, maxBuffer: 1 << 30, encoding: 'utf8' });
+  const lines = done.stdout.split('\n');
+  lines.pop();
+  if (lines.length !== triples.length) throw new Error(`solveur-cli gave ${lines.length} studies for ${triples.length}: ${done.stderr}`);
+  return lines.map((line) => JSON.parse(line));
+}

@@ -3,7 +3,8 @@
 // Reset and error, and that a link opens, and copies, the equation shown.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { fieldTexts, focused, messageBox, selection, startSession } from './browser.mjs';
+import { fieldTexts, focused, messageBox, selection, setFields, startSession } from './browser.mjs';
+import { cliStudy } from './cli_oracle.mjs';
 
 let session;
 before(async () => {
@@ -40,6 +41,265 @@ describe('a link ?a=…&b=…&c=…', () => {
     });
     await page.click('#MessageBoxOk');
     assert.equal(await focused(page), 'Coeff_a');
+    await page.context().close();
+  });
+});
+
+// ---- The section ------------------------------------------------------------
+
+async function solve(page, coefficients) {
+  await setFields(page, coefficients);
+  await page.click('#Resolution');
+}
+
+// The section's blocks as [element, text], its formulas written out as
+// √{…}, {top}/{bottom}, base^exponent and base_index so that their MathML
+// structure shows; the invisible operators left out.
+function sectionBlocks(page) {
+  return page.evaluate(() => {
+    const linear = (node) => {
+      if (node.nodeType === Node.TEXT_NODE) return node.textContent.replace(/[\u2061\u2062]/g, '');
+      const parts = [...node.childNodes].map(linear);
+      switch (node.localName) {
+        case 'msqrt': return `√{${parts.join('')}}`;
+        case 'mfrac': return `{${parts[0]}}/{${parts[1]}}`;
+        case 'msup': return `${parts[0]}^${parts[1]}`;
+        case 'msub': return `${parts[0]}_${parts[1]}`;
+        default: return parts.join('');
+      }
+    };
+    const body = document.querySelector('#EtudeCorps > div');
+    return body ? [...body.children].map((block) => [block.localName, linear(block)]) : [];
+  });
+}
+
+// What the section shows when nothing is studied.
+function sectionState(page) {
+  return page.evaluate(() => ({
+    blocks: document.getElementById('EtudeCorps').childElementCount,
+    figure: !document.getElementById('EtudeFigure').hidden,
+    svg: document.querySelectorAll('#EtudeParabole svg').length,
+    link: !document.getElementById('EtudeLien').hidden,
+    empty: !document.getElementById('EtudeVide').hidden,
+  }));
+}
+const emptied = { blocks: 0, figure: false, svg: 0, link: false, empty: true };
+const filled = { blocks: 1, figure: true, svg: 1, link: true, empty: false };
+
+describe('the section "Étude"', () => {
+  let page;
+  before(async () => {
+    page = await session.open();
+  });
+
+  // coefficients, then blocks that the section shows in this order (others
+  // may stand between them)
+  const cases = [
+    [['1', '6', '-13'], [
+      ['p', "On étudie l'équation x^2+6x−13=0, soit f(x)=0 avec f(x)=x^2+6x−13."],
+      ['math', 'Δ=b^2−4ac=6^2−4×1×(−13)=88'],
+      ['math', '√{Δ}=√{88}=2√{22}'],
+      ['math', 'x_1={−b−√{Δ}}/{2a}=−3−√{22}≈−7,69'],
+      ['math', 'x_2={−b+√{Δ}}/{2a}=−3+√{22}≈1,69'],
+      ['math', 'S=x_1+x_2={−b}/{a}=−6'],
+      ['math', 'P=x_1×x_2={c}/{a}=−13'],
+      ['math', 'f(x)=a(x−α)^2+β=(x+3)^2−22'],
+      ['p', "Le sommet de la parabole est S(−3;−22) ; son axe de symétrie est la droite d'équation x=−3."],
+      ['math', 'f(x)=a(x−x_1)(x−x_2)=(x+3+√{22})(x+3−√{22})'],
+    ]],
+    [['2', '-1', '-6'], [
+      ['math', 'Δ=b^2−4ac=(−1)^2−4×2×(−6)=49'],
+      ['math', 'x_1={−b−√{Δ}}/{2a}=−{3}/{2}≈−1,5'],
+      ['math', 'β={−Δ}/{4a}=−{49}/{8}≈−6,125'],
+      ['math', 'f(x)=a(x−x_1)(x−x_2)=2(x+{3}/{2})(x−2)'],
+    ]],
+    // a < 0: x₁ = (−b − √Δ)/(2a) is the larger root, as in the window.
+    [['-1', '3', '-1'], [
+      ['math', 'x_1={−b−√{Δ}}/{2a}={3+√{5}}/{2}≈2,618'],
+      ['math', 'f(x)=a(x−α)^2+β=−(x−{3}/{2})^2+{5}/{4}'],
+      ['p', 'a<0 : la parabole est tournée vers le bas ; f admet un maximum, {5}/{4}, atteint en x={3}/{2}.'],
+    ]],
+    [['3', '3', '3'], [
+      ['math', '√{−Δ}=√{27}=3√{3}'],
+      ['math', 'z_1={−b−i√{−Δ}}/{2a}=−{1}/{2}−i{√{3}}/{2}≈−0,5−0,866i'],
+      ['p', 'Δ<0 : f(x) ne se factorise pas dans ℝ.'],
+    ]],
+    // The window reads 0,2 as a double and finds two roots; exactly, one.
+    [['1', '0,2', '0,01'], [
+      ['p', 'Attention : la fenêtre, qui calcule en virgule flottante, affiche « Δ = 0 ; Il existe 2 racines réelles ; ' +
+            '-0,1 ; -0,1 », alors que le calcul exact, arrondi comme elle, donne « Δ = 0 ; Il existe 1 racine double X0 ; ' +
+            '-0,1 ; -0,1 ».'],
+      ['math', 'x_0={−b}/{2a}=−{1}/{10}≈−0,1'],
+      ['math', 'f(x)=a(x−x_0)^2=(x+{1}/{10})^2'],
+    ]],
+    [['0', '2', '1'], [
+      ['p', "a=0 : l'équation n'est pas du second degré ; c'est l'équation du premier degré 2x+1=0."],
+      ['math', 'x={−c}/{b}=−{1}/{2}≈−0,5'],
+    ]],
+  ];
+  for (const [coefficients, expected] of cases) {
+    test(`${coefficients.join(' ')}: the formulas in MathML`, async () => {
+      await solve(page, coefficients);
+      const blocks = await sectionBlocks(page);
+      let at = 0;
+      for (const block of expected) {
+        const found = blocks.findIndex((shown, i) => i >= at && shown[0] === block[0] && shown[1] === block[1]);
+        assert.ok(found >= 0, `${JSON.stringify(block)} not among\n${blocks.map((b) => b.join(': ')).join('\n')}`);
+        at = found + 1;
+      }
+      // Chromium renders it as MathML: laid out, not as unknown elements.
+      const maths = await page.evaluate(() => [...document.querySelectorAll('#EtudeCorps math')]
+        .map((math) => math instanceof MathMLElement && math.getBoundingClientRect().height > 0));
+      assert.ok(maths.length > 0 && maths.every(Boolean));
+    });
+  }
+
+  test('the sign and variation tables, each column named for a screen reader', async () => {
+    await solve(page, ['-1', '3', '-1']);
+    const tables = await page.evaluate(() => [...document.querySelectorAll('#EtudeCorps table')].map((table) =>
+      [...table.rows].map((row) => [...row.cells].map((cell) =>
+        `${cell.localName}${cell.scope ? `[${cell.scope}]` : ''} ${cell.textContent.replace(/[\u2061\u2062]/g, '')}`))));
+    assert.deepEqual(tables, [
+      [['th[row] x', 'th[col] −∞', 'th[col] de −∞ à (3 − √5)/2', 'th[col] 3−52', 'th[col] de (3 − √5)/2 à (3 + √5)/2',
+        'th[col] 3+52', 'th[col] de (3 + √5)/2 à +∞', 'th[col] +∞'],
+       ['th[row] f(x)', 'td ', 'td −', 'td 0', 'td +', 'td 0', 'td −', 'td ']],
+      [['th[row] x', 'th[col] −∞', 'th[col] de −∞ à 3/2', 'th[col] 32', 'th[col] de 3/2 à +∞', 'th[col] +∞'],
+       ['th[row] f', 'td ', 'td ↗croissante', 'td maximum 54', 'td ↘décroissante', 'td ']],
+    ]);
+  });
+
+  test('the page studies as solveur-cli --study --json does, with either mark', async () => {
+    const triples = [['1', '6', '-13'], ['0,5', '-1,5', '1'], ['1', '0,2', '0,01'], ['3', '3', '3'], ['0', '0', '0'],
+                     ['1e-300', '1', '0'], ['abc', '1', '1'], ['1', '1E400', '1']];
+    for (const [locale, mark, texts] of [['fr-FR', ',', triples], ['en-US', '.', triples.map((t) => t.map((x) => x.replace(',', '.')))]]) {
+      const other = await session.open(locale);
+      const studies = await other.evaluate(async (texts) => {
+        const { LoadSolver, DecimalMark } = await import('./solver_bridge.js');
+        const solver = await LoadSolver(new URL('solveur.wasm', location.href));
+        return texts.map(([a, b, c]) => solver.Study(a, b, c, DecimalMark()));
+      }, texts);
+      const expected = cliStudy(texts, mark);
+      studies.forEach((study, i) => {
+        if (!study.error) {
+          assert.match(study.mathml, /^<div xmlns="http:\/\/www.w3.org\/1999\/xhtml"/);
+          delete study.mathml;
+          delete study.svg;
+        }
+        assert.deepEqual(study, expected[i], `${locale} ${texts[i].join(' ')}`);
+      });
+      await other.context().close();
+    }
+  });
+
+  test('emptied on Reset, on an error and on Fin; filled again by the next solve', async () => {
+    await solve(page, ['1', '-3', '2']);
+    assert.deepEqual(await sectionState(page), filled);
+    await page.click('#Reset');
+    assert.deepEqual(await sectionState(page), emptied);
+    await solve(page, ['1', '-3', '2']);
+    await solve(page, ['1', 'x', '2']);
+    assert.notEqual(await messageBox(page), null);
+    assert.deepEqual(await sectionState(page), emptied);
+    await page.click('#MessageBoxOk');
+    // The window's error, even where the exact study could go on.
+    await solve(page, ['1', '1E8', '0']);
+    assert.equal((await messageBox(page)).text, 'Opération en virgule flottante incorrecte.');
+    assert.deepEqual(await sectionState(page), emptied);
+    await page.click('#MessageBoxOk');
+    await solve(page, ['0', '2', '1']);
+    // No parabola below the second degree.
+    assert.deepEqual(await sectionState(page), { ...filled, figure: false, svg: 0 });
+    await page.click('#Fin');
+    assert.deepEqual(await sectionState(page), emptied);
+  });
+
+  // A root's x from its exact form in the JSON: rational + sqrt_factor·√sqrt_of.
+  const value = (q) => q.split('/').map(Number).reduce((n, d) => n / d);
+  const rootX = (root) => value(root.rational) + (root.sqrt_factor ? value(root.sqrt_factor) * Math.sqrt(Number(root.sqrt_of)) : 0);
+
+  for (const coefficients of [['1', '6', '-13'], ['-1', '3', '-1'], ['1', '0,2', '0,01'], ['0,5', '-1,5', '1'], ['1', '-20', '99']]) {
+    test(`${coefficients.join(' ')}: the parabola's root marks sit at the roots' x of its own axis`, async () => {
+      await solve(page, coefficients);
+      const [study] = cliStudy([coefficients], ',');
+      const svg = await page.evaluate(() => {
+        const svg = document.querySelector('#EtudeParabole svg');
+        const ticks = [...svg.querySelectorAll('.tick-x')].flatMap((tick) => {
+          const label = tick.querySelector('text.value');
+          return label ? [[Number(tick.querySelector('line').getAttribute('x1')), label.textContent]] : [];
+        });
+        return {
+          ticks,
+          roots: [...svg.querySelectorAll('circle.root')].map((mark) => Number(mark.getAttribute('cx'))),
+          name: svg.getAttribute('aria-labelledby').split(' ').map((id) => document.getElementById(id).textContent),
+          width: svg.getBoundingClientRect().width,
+        };
+      });
+      assert.ok(svg.ticks.length >= 2, 'labelled ticks');
+      const [[at1, label1], [at2, label2]] = [svg.ticks[0], svg.ticks.at(-1)];
+      const [v1, v2] = [label1, label2].map((label) => Number(label.replace(',', '.')));
+      const x = (at) => v1 + (at - at1) * (v2 - v1) / (at2 - at1);
+      const unit = Math.abs((v2 - v1) / (at2 - at1));
+      const roots = study.roots.map(rootX).sort((p, q) => p - q);
+      assert.equal(svg.roots.length, roots.length);
+      svg.roots.forEach((at, i) => assert.ok(Math.abs(x(at) - roots[i]) <= unit * 0.5, `root ${i}: ${x(at)} for ${roots[i]}`));
+      assert.match(svg.name[0], /parabole/);
+      assert.match(svg.name[1], /^La parabole est tournée vers le /);
+      assert.ok(svg.width > 200);
+    });
+  }
+});
+
+describe('the link of the equation shown', () => {
+  test('opens the page solved and studied; the copy control copies it', async () => {
+    const page = await session.open('fr-FR', { permissions: ['clipboard-read', 'clipboard-write'] });
+    await solve(page, ['0,5', '-1,5', ' 1']);
+    // The fields are typed on: the link is the equation studied.
+    await setFields(page, ['7']);
+    await page.click('#CopierLien');
+    await page.waitForFunction(() => document.getElementById('LienCopie').textContent !== '');
+    assert.equal(await page.textContent('#LienCopie'), 'Lien copié.');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(copied, await page.getAttribute('#LienEquation', 'href'));
+    assert.equal(new URL(copied).search, '?a=0%2C5&b=-1%2C5&c=+1');
+    const opened = await session.open('fr-FR', { search: new URL(copied).search });
+    assert.deepEqual(await fieldTexts(opened), ['0,5', '-1,5', ' 1', '0,25', 'Il existe 2 racines réelles', '2', '1']);
+    assert.deepEqual(await sectionState(opened), filled);
+    await page.context().close();
+    await opened.context().close();
+  });
+});
+
+describe('the section on the page', () => {
+  test('beside the window on a wide screen, below it on a narrow one', async () => {
+    for (const [viewport, beside] of [[{ width: 1280, height: 800 }, true], [{ width: 390, height: 844 }, false]]) {
+      const page = await session.open('fr-FR', { viewport, search: '?a=1&b=6&c=-13' });
+      const [form, study] = await page.evaluate(() => ['Form1', 'Etude'].map((id) => {
+        const { left, top, right, bottom } = document.getElementById(id).getBoundingClientRect();
+        return { left, top, right, bottom };
+      }));
+      if (beside) {
+        assert.ok(study.left >= form.right && study.top < form.bottom, JSON.stringify({ form, study }));
+      } else {
+        assert.ok(study.top >= form.bottom, JSON.stringify({ form, study }));
+      }
+      await page.context().close();
+    }
+  });
+
+  test('a screen reader meets a region "Étude", its headings, and the picture by its title and description', async () => {
+    const page = await session.open('fr-FR', { search: '?a=1&b=6&c=-13' });
+    const client = await page.context().newCDPSession(page);
+    const { nodes } = await client.send('Accessibility.getFullAXTree');
+    const named = (role) => nodes.filter((node) => node.role?.value === role && !node.ignored).map((node) => node.name?.value ?? '');
+    assert.ok(named('region').includes('Étude'));
+    assert.deepEqual(named('heading'), ['Étude', 'Discriminant', 'Solutions', 'Somme et produit des racines', 'Forme canonique',
+                                        'Sommet et axe de symétrie', 'Forme factorisée', 'Tableau de signes',
+                                        'Tableau de variations']);
+    const picture = nodes.find((node) => node.role?.value === 'image' && !node.ignored);
+    assert.match(picture.name.value, /parabole/);
+    assert.match(picture.description.value, /S\(-3 ; -22\)/);
+    assert.ok(named('MathMLMath').length >= 10);
+    assert.deepEqual(named('figure'), ['Parabole']);
     await page.context().close();
   });
 });
