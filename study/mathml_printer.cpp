@@ -201,14 +201,22 @@ std::string BoundWords(const Bound& bound) {
 
 // The first row of a table: x and the bounds, each interval's column named
 // for a screen reader, which reads a column by its header.
+// A header cell: its formula drawn, and read in words, which every screen
+// reader can say where it reads a table's headers.
+std::string Header(std::string_view scope, std::string_view words, std::string_view math) {
+  return "<th scope=\"" + std::string(scope) + "\">" + Hidden(words) +
+         "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" aria-hidden=\"true\">" +
+         std::string(math) + "</math></th>";
+}
+
 std::string BoundsRow(const std::vector<Bound>& bounds) {
-  std::string row = "<tr><th scope=\"row\">" + Inline(kX) + "</th>";
+  std::string row = "<tr>" + Header("row", "x", kX);
   for (std::size_t i = 0; i < bounds.size(); ++i) {
     if (i > 0) {
       row += "<th scope=\"col\">" +
              Hidden("de " + BoundWords(bounds[i - 1]) + " à " + BoundWords(bounds[i])) + "</th>";
     }
-    row += "<th scope=\"col\">" + Inline(BoundMl(bounds[i])) + "</th>";
+    row += Header("col", BoundWords(bounds[i]), BoundMl(bounds[i]));
   }
   return row + "</tr>";
 }
@@ -217,9 +225,11 @@ std::string SignWord(Sign sign) {
   return sign == Sign::kPositive ? "+" : sign == Sign::kNegative ? std::string(kMinus) : "0";
 }
 
-void SignTable(Page& page, const std::vector<SignInterval>& signs, const std::string& name) {
+// `name` the row's formula, `words` the same in words.
+void SignTable(Page& page, const std::vector<SignInterval>& signs, const std::string& name,
+               std::string_view words) {
   std::vector<Bound> bounds = {signs.front().from};
-  std::string values = "<tr><th scope=\"row\">" + Inline(name) + "</th><td></td>";
+  std::string values = "<tr>" + Header("row", words, name) + "<td></td>";
   for (const SignInterval& interval : signs) {
     bounds.push_back(interval.to);
     values += "<td>" + Text(SignWord(interval.sign)) + "</td>";
@@ -237,7 +247,7 @@ void VariationTable(Page& page, const QuadraticStudy& q) {
            (increasing ? "↗" : "↘") + "</span>" +
            Hidden(increasing ? "croissante" : "décroissante") + "</td>";
   };
-  std::string values = "<tr><th scope=\"row\">" + Inline(Mi("f")) + "</th><td></td>";
+  std::string values = "<tr>" + Header("row", "f", Mi("f")) + "<td></td>";
   values += arrow(!q.minimum);
   values += std::string("<td class=\"") + (q.minimum ? "low" : "high") + "\">" +
             Hidden(q.minimum ? "minimum " : "maximum ") + Inline(RationalMl(q.vertexY)) + "</td>";
@@ -391,7 +401,7 @@ void Quadratic(Page& page, const Study& study) {
       break;
   }
 
-  SignTable(page, q.signs, kFx);
+  SignTable(page, q.signs, kFx, "f(x)");
   VariationTable(page, q);
 }
 
@@ -407,7 +417,7 @@ void Linear(Page& page, const Study& study) {
       page.Heading("Solution");
       page.Formula(kX + Mo("=") + Fraction(Mo(kMinus) + kC, kB) + Mo("=") +
                    WithDecimal(l.root, study.mark));
-      SignTable(page, l.signs, PolynomialMl(0, b, c));
+      SignTable(page, l.signs, PolynomialMl(0, b, c), Term(b, "x", true) + Term(c, "", false));
       break;
     case LinearStudy::Solutions::kAll:
       page.Paragraph(Inline(kA + Mo("=") + kB + Mo("=") + Mn("0")) +
