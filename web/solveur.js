@@ -293,10 +293,12 @@ function ShowStudy(a, b, c) {
   LienCopie.textContent = '';
   EtudeLien.hidden = false;
   EtudeVide.hidden = true;
+  EtudeCorps.tabIndex = 0;
 }
 
 function ClearStudy() {
   EtudeCorps.replaceChildren();
+  EtudeCorps.removeAttribute('tabindex');
   EtudeParabole.replaceChildren();
   EtudeFigure.hidden = true;
   EtudeLien.hidden = true;

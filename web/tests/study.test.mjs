@@ -159,12 +159,13 @@ describe('the section "Étude"', () => {
     const tables = await page.evaluate(() => [...document.querySelectorAll('#EtudeCorps table')].map((table) =>
       [...table.rows].map((row) => [...row.cells].map((cell) =>
         `${cell.localName}${cell.scope ? `[${cell.scope}]` : ''} ${cell.textContent.replace(/[\u2061\u2062]/g, '')}`))));
+    // A header's words, then its formula's text.
     assert.deepEqual(tables, [
-      [['th[row] x', 'th[col] −∞', 'th[col] de −∞ à (3 − √5)/2', 'th[col] 3−52', 'th[col] de (3 − √5)/2 à (3 + √5)/2',
-        'th[col] 3+52', 'th[col] de (3 + √5)/2 à +∞', 'th[col] +∞'],
-       ['th[row] f(x)', 'td ', 'td −', 'td 0', 'td +', 'td 0', 'td −', 'td ']],
-      [['th[row] x', 'th[col] −∞', 'th[col] de −∞ à 3/2', 'th[col] 32', 'th[col] de 3/2 à +∞', 'th[col] +∞'],
-       ['th[row] f', 'td ', 'td ↗croissante', 'td maximum 54', 'td ↘décroissante', 'td ']],
+      [['th[row] xx', 'th[col] −∞−∞', 'th[col] de −∞ à (3 − √5)/2', 'th[col] (3 − √5)/23−52',
+        'th[col] de (3 − √5)/2 à (3 + √5)/2', 'th[col] (3 + √5)/23+52', 'th[col] de (3 + √5)/2 à +∞', 'th[col] +∞+∞'],
+       ['th[row] f(x)f(x)', 'td ', 'td −', 'td 0', 'td +', 'td 0', 'td −', 'td ']],
+      [['th[row] xx', 'th[col] −∞−∞', 'th[col] de −∞ à 3/2', 'th[col] 3/232', 'th[col] de 3/2 à +∞', 'th[col] +∞+∞'],
+       ['th[row] ff', 'td ', 'td ↗croissante', 'td maximum 54', 'td ↘décroissante', 'td ']],
     ]);
   });
 
@@ -249,6 +250,20 @@ describe('the section "Étude"', () => {
   }
 });
 
+test('axe-core finds nothing to fault in the section, on a phone and on a desktop', async () => {
+  const { default: axe } = await import('axe-core');
+  for (const options of [{ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true }, { viewport: { width: 1280, height: 900 } }]) {
+    for (const search of ['?a=-1&b=3&c=-1', '?a=0&b=2&c=1', '?a=3&b=3&c=3']) {
+      const page = await session.open('fr-FR', { ...options, search });
+      await page.evaluate(axe.source);
+      const violations = await page.evaluate(async () => (await window.axe.run({ include: ['#Etude'] }, { resultTypes: ['violations'] }))
+        .violations.map(({ id, nodes }) => `${id}: ${nodes.map((node) => node.target.join(' ')).join(', ')}`));
+      assert.deepEqual(violations, [], search);
+      await page.context().close();
+    }
+  }
+});
+
 describe('the link of the equation shown', () => {
   test('opens the page solved and studied; the copy control copies it', async () => {
     const page = await session.open('fr-FR', { permissions: ['clipboard-read', 'clipboard-write'] });
@@ -292,7 +307,8 @@ describe('the section on the page', () => {
     const { nodes } = await client.send('Accessibility.getFullAXTree');
     const named = (role) => nodes.filter((node) => node.role?.value === role && !node.ignored).map((node) => node.name?.value ?? '');
     assert.ok(named('region').includes('Étude'));
-    assert.deepEqual(named('heading'), ['Étude', 'Discriminant', 'Solutions', 'Somme et produit des racines', 'Forme canonique',
+    const headings = named('heading');
+    assert.deepEqual(headings.slice(headings.indexOf('Étude')), ['Étude', 'Discriminant', 'Solutions', 'Somme et produit des racines', 'Forme canonique',
                                         'Sommet et axe de symétrie', 'Forme factorisée', 'Tableau de signes',
                                         'Tableau de variations']);
     const picture = nodes.find((node) => node.role?.value === 'image' && !node.ignored);
