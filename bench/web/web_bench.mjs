@@ -1,7 +1,7 @@
 // The web page's load to first paint in Debian's headless chromium, against a
 // blank page that loads the same fonts, alternating in one run; then how long
-// until the solver can solve, and the sizes of the .wasm and of the whole site,
-// gzipped.
+// until the solver can solve, the exact study's time in the page, and the
+// sizes of the .wasm and of the whole site, gzipped.
 //
 //     scripts/web build && (cd web && npm ci)
 //     node bench/web/web_bench.mjs [--runs N]
@@ -81,6 +81,30 @@ for (let i = 0; i < warmUp + runs; i++) {
     if (ready !== null) samples.ready.push(ready);
   }
 }
+// The exact study in the page's module: a typical equation, the longest
+// fraction the window accepts (4932 digits: one more leaves the extended
+// range) and a coefficient in a mebibyte of blanks, which the window accepts
+// too. Median of repeated calls, in one page (ms).
+const studies = [
+  ['typical, 1 6 -13', ['1', '6', '-13']],
+  ['a 4932-digit fraction', [`0,${'7'.repeat(4932)}`, '1', '-1']],
+  ['1 amid a mebibyte of blanks', [`${' '.repeat(1 << 19)}1${' '.repeat(1 << 19)}`, '-3', '2']],
+];
+const studyPage = await (await browser.newContext({ serviceWorkers: 'block' })).newPage();
+await studyPage.goto(server.url);
+const studyTimes = await studyPage.evaluate(async ({ studies, runs }) => {
+  const { LoadSolver } = await import('./solver_bridge.js');
+  const solver = await LoadSolver(new URL('solveur.wasm', location.href));
+  return studies.map(([, [a, b, c]]) => {
+    const times = [];
+    for (let i = 0; i < runs + 3; i++) {
+      const start = performance.now();
+      solver.Study(a, b, c, ',');
+      if (i >= 3) times.push(performance.now() - start);
+    }
+    return times.sort((x, y) => x - y)[times.length >> 1];
+  });
+}, { studies, runs });
 await browser.close();
 server.stop();
 rmSync(served, { recursive: true, force: true });
@@ -99,3 +123,4 @@ console.log(`first contentful paint: page ${page.toFixed(1)}, blank page with th
 console.log(`solver ready in the page: ${median(samples.ready).toFixed(1)}`);
 console.log(`solveur.wasm: ${kib(statSync(path.join(built, 'solveur.wasm')).size)}, gzipped ${kib(gzipped(path.join(built, 'solveur.wasm')))}`);
 console.log(`whole site (${site.length} files): ${kib(site.reduce((sum, f) => sum + statSync(f).size, 0))}, gzipped ${kib(site.reduce((sum, f) => sum + gzipped(f), 0))}`);
+for (const [i, [name]] of studies.entries()) console.log(`study in the page, ${name}: ${studyTimes[i].toFixed(2)} ms`);
