@@ -1,6 +1,8 @@
 #include "study/square_free.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -58,23 +60,55 @@ std::uint32_t Remainder(const std::vector<std::uint32_t>& pieces, std::uint32_t 
   return static_cast<std::uint32_t>(rem);
 }
 
-// The primes in blocks, with each block's product: n modulo a block's
-// product is one long division, after which each prime of the block meets a
-// remainder of a few words instead of the whole of n.
+// The primes in blocks of 32, and a tree of products above the blocks: n
+// modulo a node's product, then modulo each child's, down to a block, where
+// each prime meets a remainder of a few words instead of the whole of n. A
+// long division costs about the divisor's length times the quotient's, so
+// that halving the divisor at each step beats dividing n by every block.
 constexpr std::size_t kBlock = 32;
+constexpr std::size_t kLevels = 6;  // the top nodes are products of 32 blocks, about 20 000 bits
 
-const std::vector<Integer>& BlockProducts() {
-  static const std::vector<Integer> products = [] {
+const std::array<std::vector<Integer>, kLevels>& ProductTree() {
+  static const std::array<std::vector<Integer>, kLevels> tree = [] {
     const std::vector<std::uint32_t>& primes = Primes();
-    std::vector<Integer> out;
+    std::array<std::vector<Integer>, kLevels> levels;
     for (std::size_t at = 0; at < primes.size(); at += kBlock) {
       Integer product = 1;
       for (std::size_t k = at; k < std::min(at + kBlock, primes.size()); ++k) product *= primes[k];
-      out.push_back(std::move(product));
+      levels[0].push_back(std::move(product));
     }
-    return out;
+    for (std::size_t level = 1; level < kLevels; ++level) {
+      const std::vector<Integer>& below = levels[level - 1];
+      for (std::size_t k = 0; k < below.size(); k += 2)
+        levels[level].push_back(k + 1 < below.size() ? below[k] * below[k + 1] : below[k]);
+    }
+    return levels;
   }();
-  return products;
+  return tree;
+}
+
+// The primes under node `index` of `level` that divide n, from
+// residue = n mod the node's product.
+void DividingPrimes(const Integer& residue, std::size_t level, std::size_t index,
+                    std::vector<std::uint32_t>& found) {
+  const std::vector<std::uint32_t>& primes = Primes();
+  const std::size_t first = (index << level) * kBlock;
+  const std::size_t end = std::min(((index + 1) << level) * kBlock, primes.size());
+  if (residue == 0) {
+    found.insert(found.end(), primes.begin() + static_cast<std::ptrdiff_t>(first),
+                 primes.begin() + static_cast<std::ptrdiff_t>(end));
+    return;
+  }
+  if (level == 0) {
+    std::vector<std::uint32_t> pieces;
+    export_bits(residue, std::back_inserter(pieces), 32, false);
+    for (std::size_t k = first; k < end; ++k)
+      if (Remainder(pieces, primes[k]) == 0) found.push_back(primes[k]);
+    return;
+  }
+  const std::vector<Integer>& children = ProductTree()[level - 1];
+  for (std::size_t child = 2 * index; child < std::min(2 * index + 2, children.size()); ++child)
+    DividingPrimes(residue % children[child], level - 1, child, found);
 }
 
 }  // namespace
@@ -103,24 +137,18 @@ SquareSplit SplitSquare(const Integer& n) {
     return split;
   }
 
-  const std::vector<std::uint32_t>& primes = Primes();
-  const std::vector<Integer>& products = BlockProducts();
+  const std::vector<Integer>& top = ProductTree()[kLevels - 1];
+  std::vector<std::uint32_t> dividing;
+  for (std::size_t k = 0; k < top.size(); ++k) DividingPrimes(n % top[k], kLevels - 1, k, dividing);
   Integer rest = n, s = 1;
-  std::vector<std::uint32_t> pieces;
-  for (std::size_t block = 0; block < products.size(); ++block) {
-    pieces.clear();
-    export_bits(Integer(rest % products[block]), std::back_inserter(pieces), 32, false);
-    const std::size_t end = std::min((block + 1) * kBlock, primes.size());
-    for (std::size_t k = block * kBlock; k < end; ++k) {
-      if (Remainder(pieces, primes[k]) != 0) continue;
-      const Integer square = Integer(primes[k]) * primes[k];
-      while (true) {
-        Integer q, r;
-        divide_qr(rest, square, q, r);
-        if (r != 0) break;
-        rest = std::move(q);
-        s *= primes[k];
-      }
+  for (std::uint32_t p : dividing) {
+    const Integer square = Integer(p) * p;
+    while (true) {
+      Integer q, r;
+      divide_qr(rest, square, q, r);
+      if (r != 0) break;
+      rest = std::move(q);
+      s *= p;
     }
   }
   const Integer root = boost::multiprecision::sqrt(rest);

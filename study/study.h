@@ -84,8 +84,7 @@ struct LinearStudy {
 // unreasonable length.
 struct TooLong {
   bool any = false;
-  // Which coefficient texts ("a", "b", "c"), or "Δ" when the coefficients
-  // were reasonable but the discriminant's square root is not.
+  // Which coefficients: "a", "b", "c".
   std::vector<std::string> values;
 };
 
