@@ -108,6 +108,8 @@ def write_font(source, points, out):
     names.setName(f"{compact}-{style.replace(' ', '')}", 6, 3, 1, 0x409)
     names.setName(f"{compact}-{style.replace(' ', '')}; subset of Liberation Sans", 3, 3, 1, 0x409)
     out.parent.mkdir(parents=True, exist_ok=True)
+    # The options' flavour serves the subsetter's own writer only.
+    font.flavor = options.flavor
     font.save(out)
 
 

@@ -54,10 +54,13 @@ describe('compressed copies', () => {
     }
   }
 
-  test('files that do not compress are sent as they are', async () => {
-    const { headers } = await get(`${session.url}fonts/solveur-sans-bold.woff2`, 'br, gzip');
-    assert.equal(headers['content-encoding'], undefined);
-    assert.equal(headers['content-type'], 'font/woff2');
+  test('the fonts are WOFF2, compressed already, and sent as they are', async () => {
+    for (const face of ['regular', 'bold', 'bold-italic']) {
+      const { headers, body } = await get(`${session.url}fonts/solveur-sans-${face}.woff2`, 'br, gzip');
+      assert.equal(body.subarray(0, 4).toString('latin1'), 'wOF2', face);
+      assert.equal(headers['content-encoding'], undefined);
+      assert.equal(headers['content-type'], 'font/woff2');
+    }
   });
 });
 
