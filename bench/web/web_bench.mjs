@@ -1,14 +1,15 @@
 // The web page's load to first paint in Debian's headless chromium, against a
 // blank page that loads the same fonts, alternating in one run; then how long
 // until the solver can solve, the exact study's time in the page, and the
-// sizes of the .wasm and of the whole site, gzipped.
+// sizes of the .wasm and of the whole site, as they are and as the server
+// sends them compressed.
 //
 //     scripts/web build && (cd web && npm ci)
 //     node bench/web/web_bench.mjs [--runs N]
 //
 // Every load is in a fresh browser context: nothing cached, no service worker.
 // Times run from the navigation's start; medians after warm-up.
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
@@ -109,10 +110,13 @@ await browser.close();
 server.stop();
 rmSync(served, { recursive: true, force: true });
 
+// The build's compressed copies sit beside the files: counted as what is sent.
 const files = (dir) => readdirSync(dir).flatMap((name) => {
   const file = path.join(dir, name);
-  return statSync(file).isDirectory() ? files(file) : [file];
+  if (statSync(file).isDirectory()) return files(file);
+  return /\.(gz|br)$/.test(name) ? [] : [file];
 });
+const sent = (file, suffix) => statSync(existsSync(file + suffix) ? file + suffix : file).size;
 const gzipped = (file) => gzipSync(readFileSync(file), { level: 9 }).length;
 const site = files(built);
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
@@ -122,5 +126,7 @@ console.log(`${runs} cold loads each, alternating, medians (ms from the navigati
 console.log(`first contentful paint: page ${page.toFixed(1)}, blank page with the same fonts ${blank.toFixed(1)}, ratio ${(page / blank).toFixed(2)}`);
 console.log(`solver ready in the page: ${median(samples.ready).toFixed(1)}`);
 console.log(`solveur.wasm: ${kib(statSync(path.join(built, 'solveur.wasm')).size)}, gzipped ${kib(gzipped(path.join(built, 'solveur.wasm')))}`);
-console.log(`whole site (${site.length} files): ${kib(site.reduce((sum, f) => sum + statSync(f).size, 0))}, gzipped ${kib(site.reduce((sum, f) => sum + gzipped(f), 0))}`);
+const total = (size) => kib(site.reduce((sum, f) => sum + size(f), 0));
+console.log(`whole site (${site.length} files): ${total((f) => statSync(f).size)}, gzipped ${total(gzipped)}, ` +
+            `sent with gzip ${total((f) => sent(f, '.gz'))}, with brotli ${total((f) => sent(f, '.br'))}`);
 for (const [i, [name]] of studies.entries()) console.log(`study in the page, ${name}: ${studyTimes[i].toFixed(2)} ms`);
