@@ -86,7 +86,12 @@ describe('axe-core', () => {
       const { all, others } = await check(page);
       console.log(`# axe-core ${axe.version} on ${screen}: ${all.length ? all.join('; ') : 'no violation'}`);
       assert.deepEqual(others, []);
-      // The same with the about box up.
+      // The same after a solve, with the study beside or below the window,
+      // and with the about box up.
+      await page.fill('#Coeff_b', '-3');
+      await page.click('#Resolution');
+      await page.waitForFunction(() => document.getElementById('Afficheur2').value !== '');
+      assert.deepEqual((await check(page)).others, [], 'after a solve');
       await page.evaluate(() => document.getElementById('proposde1').click());
       assert.deepEqual((await check(page)).others, [], 'about box');
       await page.context().close();
