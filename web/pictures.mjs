@@ -6,7 +6,7 @@ import { startSession } from './tests/browser.mjs';
 const out = process.argv[2];
 if (!out) throw new Error('usage: node web/pictures.mjs FOLDER');
 const screens = [
-  ['page-wide.png', { viewport: { width: 1280, height: 400 } }],
+  ['page-wide.png', { viewport: { width: 1280, height: 720 } }],
   ['page-phone.png', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
 ];
 const session = await startSession();
