@@ -46,6 +46,18 @@ std::string RealText(const Real& x) {
   return "(" + top + ")/" + d.str();
 }
 
+std::string BoundText(const Bound& bound) {
+  switch (bound.kind) {
+    case Bound::Kind::kMinusInfinity:
+      return std::string(kMinus) + "∞";
+    case Bound::Kind::kPlusInfinity:
+      return "+∞";
+    case Bound::Kind::kFinite:
+      return RealText(bound.value);
+  }
+  return "";
+}
+
 std::string XMinus(const Real& value) {
   std::string text = "x";
   if (value.rational != 0)

@@ -17,6 +17,9 @@ std::string RationalText(const Rational& q);
 // A value on its own: "−3 − √22", "(3 − √5)/2", "√2/2", "2√3", "−1/10".
 std::string RealText(const Real& x);
 
+// An end of an interval of the tables: "−∞", "+∞" or the value.
+std::string BoundText(const Bound& bound);
+
 // x − value, signs folded: "x + 3 + √22", "x − 3/2 + √5/2", "x".
 std::string XMinus(const Real& value);
 

@@ -187,18 +187,6 @@ std::string BoundMl(const Bound& bound) {
   return "";
 }
 
-std::string BoundWords(const Bound& bound) {
-  switch (bound.kind) {
-    case Bound::Kind::kMinusInfinity:
-      return std::string(kMinus) + "∞";
-    case Bound::Kind::kPlusInfinity:
-      return "+∞";
-    case Bound::Kind::kFinite:
-      return RealText(bound.value);
-  }
-  return "";
-}
-
 // The first row of a table: x and the bounds, each interval's column named
 // for a screen reader, which reads a column by its header.
 // A header cell: its formula drawn, and read in words, which every screen
@@ -214,9 +202,9 @@ std::string BoundsRow(const std::vector<Bound>& bounds) {
   for (std::size_t i = 0; i < bounds.size(); ++i) {
     if (i > 0) {
       row += "<th scope=\"col\">" +
-             Hidden("de " + BoundWords(bounds[i - 1]) + " à " + BoundWords(bounds[i])) + "</th>";
+             Hidden("de " + BoundText(bounds[i - 1]) + " à " + BoundText(bounds[i])) + "</th>";
     }
-    row += Header("col", BoundWords(bounds[i]), BoundMl(bounds[i]));
+    row += Header("col", BoundText(bounds[i]), BoundMl(bounds[i]));
   }
   return row + "</tr>";
 }

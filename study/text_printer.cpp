@@ -95,18 +95,6 @@ std::vector<std::string> Table(const std::vector<std::vector<std::string>>& rows
   return lines;
 }
 
-std::string BoundText(const Bound& bound) {
-  switch (bound.kind) {
-    case Bound::Kind::kMinusInfinity:
-      return std::string(kMinus) + "∞";
-    case Bound::Kind::kPlusInfinity:
-      return "+∞";
-    case Bound::Kind::kFinite:
-      return RealText(bound.value);
-  }
-  return "";
-}
-
 std::string SignText(Sign sign) {
   return sign == Sign::kPositive ? "+" : sign == Sign::kNegative ? std::string(kMinus) : "0";
 }
