@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "study/decimal.h"
+#include "study/exact_text.h"
 #include "study/xml.h"
 
 namespace solveur::study {
@@ -461,11 +462,16 @@ std::string ParabolaSvg(const Study& study) {
   std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Coordinate(kWidth) +
                     "\" height=\"" + Coordinate(kHeight) + "\" viewBox=\"0 0 " +
                     Coordinate(kWidth) + " " + Coordinate(kHeight) +
-                    "\" role=\"img\" aria-labelledby=\"parabole-titre parabole-description\" "
+                    "\" role=\"img\" aria-labelledby=\"parabole-titre\" "
+                    "aria-describedby=\"parabole-description\" "
                     "font-family=\"sans-serif\" "
                     "font-size=\"" +
                     Coordinate(kFontSize) + "\">\n";
-  svg += "<title id=\"parabole-titre\">La parabole de la fonction du second degré</title>\n";
+  const auto& [ca, cb, cc] = *study.coefficients;
+  std::string trinomial = Term(ca, "x²", true);
+  trinomial += Term(cb, "x", false) + Term(cc, "", false);
+  svg += "<title id=\"parabole-titre\">Parabole d&apos;équation y = " + XmlEscaped(trinomial) +
+         "</title>\n";
   svg += "<desc id=\"parabole-description\">" + XmlEscaped(description) + "</desc>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
   svg += picture.Body();

@@ -112,6 +112,8 @@ TEST_P(ParabolaSvgTest, MarksWhereTheTicksPutThem) {
   // The text alternative, which a screen reader reads in place of the picture.
   ASSERT_GE(root.children.size(), 2u);
   EXPECT_EQ(root.children[0].name, "title");
+  EXPECT_EQ(root.children[0].text.rfind("Parabole d'équation y = ", 0), 0u)
+      << root.children[0].text;
   EXPECT_EQ(root.children[1].name, "desc");
   for (const std::string& words : c.described)
     EXPECT_NE(root.children[1].text.find(words), std::string::npos) << root.children[1].text;
@@ -151,6 +153,7 @@ TEST(ParabolaSvg, EscapesTheDecimalMark) {
   const std::string svg = ParabolaSvg(outcome.study);
   const Node root = Reader(svg).Document();
   EXPECT_NE(root.children[1].text.find("x₁ ≈ -1&5"), std::string::npos) << root.children[1].text;
+  EXPECT_EQ(root.children[0].text, "Parabole d'équation y = 2x² − x − 6");
 }
 
 TEST(ParabolaSvg, NoneBelowTheSecondDegree) {

@@ -231,7 +231,7 @@ describe('the section "Étude"', () => {
         return {
           ticks,
           roots: [...svg.querySelectorAll('circle.root')].map((mark) => Number(mark.getAttribute('cx'))),
-          name: svg.getAttribute('aria-labelledby').split(' ').map((id) => document.getElementById(id).textContent),
+          name: ['aria-labelledby', 'aria-describedby'].map((name) => document.getElementById(svg.getAttribute(name)).textContent),
           width: svg.getBoundingClientRect().width,
         };
       });
@@ -243,7 +243,7 @@ describe('the section "Étude"', () => {
       const roots = study.roots.map(rootX).sort((p, q) => p - q);
       assert.equal(svg.roots.length, roots.length);
       svg.roots.forEach((at, i) => assert.ok(Math.abs(x(at) - roots[i]) <= unit * 0.5, `root ${i}: ${x(at)} for ${roots[i]}`));
-      assert.match(svg.name[0], /parabole/);
+      assert.match(svg.name[0], /^Parabole d'équation y = /);
       assert.match(svg.name[1], /^La parabole est tournée vers le /);
       assert.ok(svg.width > 200);
     });
@@ -312,7 +312,7 @@ describe('the section on the page', () => {
                                         'Sommet et axe de symétrie', 'Forme factorisée', 'Tableau de signes',
                                         'Tableau de variations']);
     const picture = nodes.find((node) => node.role?.value === 'image' && !node.ignored);
-    assert.match(picture.name.value, /parabole/);
+    assert.match(picture.name.value, /^Parabole d'équation y = x² \+ 6x − 13$/);
     assert.match(picture.description.value, /S\(-3 ; -22\)/);
     assert.ok(named('MathMLMath').length >= 10);
     assert.deepEqual(named('figure'), ['Parabole']);
