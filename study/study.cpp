@@ -58,14 +58,14 @@ QuadraticStudy StudyQuadratic(const Rational& a, const Rational& b, const Ration
                {Bound::At(s.realRoots[0]), Bound::PlusInfinity(), sa}};
   } else if (s.delta > 0) {
     s.rootsKind = RootsKind::kTwoReal;
-    const Real root = SquareRoot(s.delta);
+    const Real& root = s.rootOfDelta = SquareRoot(s.delta);
     s.realRoots = {Shifted(s.vertexX, root, -halfInverse), Shifted(s.vertexX, root, halfInverse)};
     s.signs = {{Bound::MinusInfinity(), Bound::At(s.realRoots[0]), sa},
                {Bound::At(s.realRoots[0]), Bound::At(s.realRoots[1]), Opposite(sa)},
                {Bound::At(s.realRoots[1]), Bound::PlusInfinity(), sa}};
   } else {
     s.rootsKind = RootsKind::kComplexPair;
-    const Real root = SquareRoot(s.delta);
+    const Real& root = s.rootOfDelta = SquareRoot(s.delta);
     Real im = root.IsRational() ? Real(root.rational * halfInverse)
                                 : Real(0, root.sqrtFactor * halfInverse, root.sqrtOf);
     Real minusIm = im.IsRational() ? Real(-im.rational) : Real(0, -im.sqrtFactor, im.sqrtOf);

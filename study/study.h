@@ -59,7 +59,8 @@ struct VariationTable {
 
 // The second-degree study, a ≠ 0.
 struct QuadraticStudy {
-  Rational delta;  // b² − 4ac
+  Rational delta;    // b² − 4ac
+  Real rootOfDelta;  // √|Δ|, its squares taken out: √88 = 2√22
   RootsKind rootsKind = RootsKind::kTwoReal;
   std::vector<Real> realRoots;               // ascending
   std::array<Complex, 2> complexRoots = {};  // when kComplexPair

@@ -128,6 +128,18 @@ void Quadratic(const Study& study, std::vector<std::string>& lines) {
   const std::string_view mark = study.mark;
   const Rational& a = (*study.coefficients)[0];
   lines.push_back("Discriminant : Δ = b² − 4ac = " + WithDecimal(q.delta, mark));
+  if (q.delta != 0) {
+    // √88 = 2√22, √49 = 7, √(1/4) = 1/2, or √5 alone.
+    const Rational magnitude = abs(q.delta);
+    const bool whole = boost::multiprecision::denominator(magnitude) == 1;
+    const std::string radical =
+        whole ? "√" + RationalText(magnitude) : "√(" + RationalText(magnitude) + ")";
+    std::string line = std::string(q.delta > 0 ? "√Δ" : "√(−Δ)") + " = " + radical;
+    const std::string reduced = RealText(q.rootOfDelta);
+    if (reduced != radical) line += " = " + reduced;
+    if (!IsWhole(q.rootOfDelta)) line += " ≈ " + Approx(q.rootOfDelta, mark);
+    lines.push_back(line);
+  }
   switch (q.rootsKind) {
     case RootsKind::kTwoReal:
       lines.push_back("Δ > 0 : l'équation a deux solutions réelles, x = (−b ± √Δ)/(2a) :");
