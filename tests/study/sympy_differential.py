@@ -45,12 +45,16 @@ def n(obj):
     """An N of the JSON form as a SymPy expression."""
     value = q(obj["rational"])
     if "sqrt_factor" in obj:
-        r = int(obj["sqrt_of"])
-        assert r >= 2, obj
-        assert sympy.factorint(r, limit=10**4) and all(
-            k == 1 for p, k in sympy.factorint(r, limit=10**4).items() if p < 10**4), obj
-        value += q(obj["sqrt_factor"]) * sqrt(r)
+        value += q(obj["sqrt_factor"]) * sqrt(int(obj["sqrt_of"]))
     return value
+
+
+def square_free(obj):
+    """Whether an N's √r has r ≥ 2 without a square factor (these r are small)."""
+    if "sqrt_factor" not in obj:
+        return True
+    r = int(obj["sqrt_of"])
+    return r >= 2 and q(obj["sqrt_factor"]) != 0 and sympy.ntheory.factor_.core(r) == r
 
 
 def zero(expr):
@@ -77,6 +81,8 @@ def check(case, got):
         expect("vertex", (q(got["vertex"]["x"]), q(got["vertex"]["y"])) == (-b / (2 * a), -delta / (4 * a)))
         expect("extremum", got["extremum"] == ("minimum" if a > 0 else "maximum"))
         roots = got["roots"]
+        parts = [part for r in roots for part in ((r["re"], r["im"]) if "re" in r else (r,))]
+        expect("square-free radicands", all(square_free(part) for part in parts))
         if delta > 0:
             exact = sorted([(-b - sqrt(delta)) / (2 * a), (-b + sqrt(delta)) / (2 * a)], key=lambda r: sympy.N(r, 60))
             expect("two roots", len(roots) == 2 and all(zero(n(r) - e) for r, e in zip(roots, exact)))
@@ -95,7 +101,7 @@ def check(case, got):
                 point = 0 if hi is None else hi - 1
             else:
                 point = lo + 1 if hi is None else (lo + hi) / 2
-            expect("signs", s == {1: "+", -1: "-", 0: "0"}[int(sign(sympy.nsimplify(expand(f.subs(x, point)))))])
+            expect("signs", s == {1: "+", -1: "-", 0: "0"}[int(sign(expand(f.subs(x, point))))])
         expect("sign intervals", len(signs) == (3 if delta > 0 else 2 if delta == 0 else 1))
     elif b != 0:
         expect("degree", got["degree"] == 1)
