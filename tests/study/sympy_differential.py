@@ -7,7 +7,9 @@ usage: sympy_differential.py SOLVEUR-CLI [COUNT [SEED]]
 (SOLVEUR_STUDY_CASES and SOLVEUR_STUDY_SEED also give them.)
 """
 import json
+import math
 import os
+import re
 import random
 import subprocess
 import sys
@@ -57,6 +59,48 @@ def square_free(obj):
     return r >= 2 and q(obj["sqrt_factor"]) != 0 and sympy.ntheory.factor_.core(r) == r
 
 
+def schema_problems(got):
+    """What in a study object breaks the fixed JSON form."""
+    problems = []
+
+    def is_q(v):
+        m = re.fullmatch(r"(-?)(0|[1-9][0-9]*)(?:/([1-9][0-9]*))?", v) if isinstance(v, str) else None
+        if not m or (m.group(1) and m.group(2) == "0"):
+            return False
+        d = int(m.group(3) or 1)
+        return m.group(3) is None or (d >= 2 and math.gcd(int(m.group(2)), d) == 1)
+
+    def is_n(v):
+        return (isinstance(v, dict) and is_q(v.get("rational")) and
+                (("sqrt_factor" not in v and "sqrt_of" not in v) or
+                 (is_q(v.get("sqrt_factor")) and re.fullmatch(r"[1-9][0-9]*", v.get("sqrt_of", "")))))
+
+    def need(key, ok):
+        if not ok:
+            problems.append(f"schema: {key}")
+
+    need("degree", got.get("degree") in (0, 1, 2))
+    need("window_agrees", isinstance(got.get("window_agrees"), bool))
+    need("text", isinstance(got.get("text"), list) and all(isinstance(t, str) for t in got["text"]))
+    need("a, b, c", all(is_q(got.get(k)) for k in "abc"))
+    roots = got.get("roots")
+    if got.get("degree") == 2:
+        for key in ("delta", "sum", "product"):
+            need(key, is_q(got.get(key)))
+        need("vertex", isinstance(got.get("vertex"), dict) and is_q(got["vertex"].get("x")) and is_q(got["vertex"].get("y")))
+        need("extremum", got.get("extremum") in ("minimum", "maximum"))
+        need("roots", isinstance(roots, list) and len(roots) in (1, 2) and all(
+            is_n(r) or (isinstance(r, dict) and is_n(r.get("re")) and is_n(r.get("im"))) for r in roots))
+        signs = got.get("signs")
+        need("signs", isinstance(signs, list) and all(
+            isinstance(t, list) and len(t) == 3 and t[2] in ("+", "-") and
+            (t[0] == "-inf" or is_n(t[0])) and (t[1] == "+inf" or is_n(t[1])) for t in signs) and
+            signs[0][0] == "-inf" and signs[-1][1] == "+inf")
+    else:
+        need("roots", roots == "all" or (isinstance(roots, list) and all(is_n(r) for r in roots)))
+    return problems
+
+
 def zero(expr):
     return expand(expr) == 0 or simplify(expr) == 0
 
@@ -65,7 +109,7 @@ def check(case, got):
     (ta, a), (tb, b), (tc, c) = case
     x = sympy.Symbol("x")
     f = a * x**2 + b * x + c
-    problems = []
+    problems = schema_problems(got)
 
     def expect(what, ok):
         if not ok:
