@@ -127,8 +127,19 @@ std::string StudyJson(const Study& study) {
   if (study.coefficients) {
     const auto& [a, b, c] = *study.coefficients;
     out += "\"a\": " + Q(a) + ", \"b\": " + Q(b) + ", \"c\": " + Q(c) + ", ";
+  } else {
+    // A value too long to study is left out; those that are not stay.
+    for (std::size_t i = 0; i < 3; ++i)
+      if (study.tooLong.known[i])
+        out += "\"" + std::string(1, "abc"[i]) + "\": " + Q(*study.tooLong.known[i]) + ", ";
   }
   out += "\"degree\": " + std::to_string(study.degree);
+  if (study.tooLong.axis) {
+    out += ", \"sum\": " + Q(*study.tooLong.sum) +
+           ", \"vertex\": {\"x\": " + Q(*study.tooLong.axis) + "}";
+  }
+  if (study.degree == 2 && !study.quadratic)
+    out += std::string(", \"extremum\": \"") + (study.aPositive ? "minimum" : "maximum") + "\"";
   if (study.quadratic) Quadratic(*study.quadratic, study.mark, out);
   if (study.linear) Linear(*study.linear, study.mark, out);
   out += ", \"window_agrees\": ";

@@ -121,7 +121,15 @@ StudyOutcome StudyTrinomial(std::string_view a, std::string_view b, std::string_
   study.aPositive = !exact[0].negative;
   study.window = AskWindow(a, b, c, mark);
 
-  if (!study.tooLong.any) {
+  if (study.tooLong.any) {
+    TooLong& partial = study.tooLong;
+    for (std::size_t i = 0; i < 3; ++i)
+      if (!exact[i].tooLong) partial.known[i] = exact[i].value;
+    if (study.degree == 2 && partial.known[0] && partial.known[1]) {
+      partial.sum = -*partial.known[1] / *partial.known[0];
+      partial.axis = *partial.sum / 2;
+    }
+  } else {
     study.coefficients = {exact[0].value, exact[1].value, exact[2].value};
     const auto& [ea, eb, ec] = *study.coefficients;
     if (study.degree == 2) {

@@ -87,6 +87,10 @@ struct TooLong {
   bool any = false;
   // Which coefficients: "a", "b", "c".
   std::vector<std::string> values;
+  // What the study still gives: the coefficients that are not too long, and
+  // for degree 2 with a and b among them, the axis x = −b/(2a) and S = −b/a.
+  std::array<std::optional<Rational>, 3> known;
+  std::optional<Rational> axis, sum;
 };
 
 struct Study {

@@ -235,10 +235,25 @@ void TooLongStudy(const Study& study, std::vector<std::string>& lines) {
                   (one ? " est trop longue" : " sont trop longues") +
                   " pour une étude exacte (plus de " + std::to_string(kMaxCoefficientDigits) +
                   " chiffres) : l'étude se limite à ce qui suit.");
+  std::string known;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!known.empty()) known += " ; ";
+    known +=
+        std::string(1, "abc"[i]) + " = " +
+        (study.tooLong.known[i] ? WithDecimal(*study.tooLong.known[i], study.mark) : "(trop long)");
+  }
+  lines.push_back(known);
   if (study.degree == 2) {
     lines.push_back("a ≠ 0 : l'équation est du second degré ; la parabole est tournée vers le " +
                     std::string(study.aPositive ? "haut (a > 0) et f admet un minimum."
                                                 : "bas (a < 0) et f admet un maximum."));
+    if (study.tooLong.axis) {
+      lines.push_back("Somme des racines : S = −b/a = " +
+                      WithDecimal(*study.tooLong.sum, study.mark));
+      lines.push_back(
+          "Axe de symétrie : x = −b/(2a) = " + WithDecimal(*study.tooLong.axis, study.mark) +
+          ", abscisse du sommet de la parabole.");
+    }
   } else if (study.degree == 1) {
     lines.push_back(
         "a = 0 : l'équation n'est pas du second degré ; c'est une équation du premier "
@@ -248,7 +263,7 @@ void TooLongStudy(const Study& study, std::vector<std::string>& lines) {
         "a = 0 et b = 0 : l'équation n'est pas du second degré ; c ≠ 0, elle n'a "
         "aucune solution.");
   }
-  lines.push_back("La fenêtre affiche : " + Fields(study.window.fields) + ".");
+  lines.push_back("La fenêtre affiche « " + Fields(study.window.fields) + " ».");
 }
 
 }  // namespace

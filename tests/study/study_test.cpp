@@ -241,10 +241,16 @@ TEST(Study, TooLongValuesAreSaidSo) {
   const std::vector<std::string> lines = StudyLines(o.study);
   ASSERT_GE(lines.size(), 3u);
   EXPECT_TRUE(lines[1].starts_with("La valeur de c est trop longue")) << lines[1];
-  EXPECT_TRUE(lines[2].find("maximum") != std::string::npos) << lines[2];
+  EXPECT_EQ(lines[2], "a = −2 ; b = 1 ; c = (trop long)");
+  EXPECT_NE(Line(o.study, "a ≠ 0 :").find("maximum"), std::string::npos);
+  EXPECT_EQ(Line(o.study, "Axe de symétrie"),
+            "Axe de symétrie : x = −b/(2a) = 1/4 ≈ 0,25, abscisse du sommet de la parabole.");
   const std::string json = StudyJson(o.study);
   EXPECT_TRUE(json.find("\"too_long\": [\"c\"]") != std::string::npos);
   EXPECT_TRUE(json.find("\"window_agrees\": null") != std::string::npos);
+  EXPECT_TRUE(json.starts_with(R"({"a": "-2", "b": "1", "degree": 2, "sum": "1/2", )"
+                               R"("vertex": {"x": "1/4"}, "extremum": "maximum", )"))
+      << json.substr(0, 200);
 }
 
 }  // namespace
