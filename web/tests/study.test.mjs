@@ -282,6 +282,16 @@ describe('the link of the equation shown', () => {
     await page.context().close();
     await opened.context().close();
   });
+
+  test('a copy the browser refuses says so, the link still there to copy by hand', async () => {
+    const page = await session.open('fr-FR', { search: '?a=1&b=2&c=-3' });
+    await page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError')); });
+    await page.click('#CopierLien');
+    await page.waitForFunction(() => document.getElementById('LienCopie').textContent !== '');
+    assert.equal(await page.textContent('#LienCopie'), 'Le navigateur refuse la copie : copiez le lien ci-contre.');
+    assert.equal(new URL(await page.getAttribute('#LienEquation', 'href')).search, '?a=1&b=2&c=-3');
+    await page.context().close();
+  });
 });
 
 describe('the section on the page', () => {
