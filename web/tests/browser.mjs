@@ -26,8 +26,11 @@ export const chromiumPath = () => onPath('chromium');
 export function launchBrowser() {
   return chromium.launch({
     executablePath: chromiumPath(),
-    // Chromium's sandbox refuses to run as root.
-    args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
+    // Chromium's sandbox refuses to run as root. Scrolling by keys at once,
+    // not over the next few frames: a page taller than the viewport (the
+    // study below the window) would otherwise still be scrolling, by a
+    // Page Down of the test before, when a test clicks at a point.
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-smooth-scrolling'],
   });
 }
 
