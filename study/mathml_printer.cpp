@@ -271,11 +271,13 @@ void Quadratic(Page& page, const Study& study) {
       const Real root = sqrtOfDelta(q.realRoots[0]);
       page.Formula(Root(kDelta) + Mo("=") + Root(RationalMl(q.delta)) +
                    (IsPlainRoot(root, q.delta) ? "" : Mo("=") + RealMl(root)));
-      // x₁ = (−b − √Δ)/(2a) is the smaller root when a > 0.
+      // x₁ < x₂, as the study names them: x₁ = (−b − √Δ)/(2a) when a > 0,
+      // (−b + √Δ)/(2a) when a < 0.
       for (int k = 0; k < 2; ++k) {
-        const Real& value = q.realRoots[(a > 0) == (k == 0) ? 0 : 1];
+        const Real& value = q.realRoots[k];
+        const bool minus = (k == 0) == (a > 0);
         page.Formula(Indexed("x", k == 0 ? "1" : "2") + Mo("=") +
-                     Fraction(Mo(kMinus) + kB + Mo(k == 0 ? kMinus : "+") + Root(kDelta),
+                     Fraction(Mo(kMinus) + kB + Mo(minus ? kMinus : "+") + Root(kDelta),
                               Mn("2") + kTimes + kA) +
                      Mo("=") + WithDecimal(value, mark));
       }
@@ -301,8 +303,9 @@ void Quadratic(Page& page, const Study& study) {
                    (IsPlainRoot(root, -q.delta) ? "" : Mo("=") + RealMl(root)));
       const Real& re = q.complexRoots[0].re;
       for (int k = 0; k < 2; ++k) {
-        // z₁ = (−b − i√−Δ)/(2a): its imaginary part has the sign of −a.
-        const bool negative = (a > 0) == (k == 0);
+        // z₁ has the negative imaginary part: (−b − i√−Δ)/(2a) when a > 0.
+        const bool negative = k == 0;
+        const bool minus = (k == 0) == (a > 0);
         std::string value;
         std::string magnitude = RealMl(im);
         if (im == Real(Rational(1))) magnitude.clear();
@@ -314,7 +317,7 @@ void Quadratic(Page& page, const Study& study) {
         std::string approx = DecimalMl(re, mark) + Mo(negative ? kMinus : "+") +
                              DecimalMl(im, mark) + kTimes + Mi("i");
         page.Formula(Indexed("z", k == 0 ? "1" : "2") + Mo("=") +
-                     Fraction(Mo(kMinus) + kB + Mo(k == 0 ? kMinus : "+") + Mi("i") + kTimes +
+                     Fraction(Mo(kMinus) + kB + Mo(minus ? kMinus : "+") + Mi("i") + kTimes +
                                   Root(minusDelta),
                               Mn("2") + kTimes + kA) +
                      Mo("=") + Row(value) + Mo("≈") + Row(approx));
@@ -367,8 +370,8 @@ void Quadratic(Page& page, const Study& study) {
   page.Heading("Forme factorisée");
   switch (q.rootsKind) {
     case RootsKind::kTwoReal: {
-      const Real& x1 = q.realRoots[a > 0 ? 0 : 1];
-      const Real& x2 = q.realRoots[a > 0 ? 1 : 0];
+      const Real& x1 = q.realRoots[0];
+      const Real& x2 = q.realRoots[1];
       const auto factor = [&](const Real& root) {
         return root == Real(0) ? kX : Brackets(XMinusMl(root));
       };

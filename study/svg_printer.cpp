@@ -369,11 +369,9 @@ std::string ParabolaSvg(const Study& study) {
     marks.push_back(Circle("root", kRootColour, right, y0));
     picture.Keep(left, y0, 5);
     picture.Keep(right, y0, 5);
-    // x₁ = (−b − √Δ)/(2a), as the window and the study's text name them:
-    // the smaller root when a > 0.
-    picture.Label(Named(up ? "x₁" : "x₂", q.realRoots[0], mark), left + 8, y0 + inside,
-                  Anchor::kStart, "name");
-    const std::string second = Named(up ? "x₂" : "x₁", q.realRoots[1], mark);
+    // x₁ < x₂, as the study names them.
+    picture.Label(Named("x₁", q.realRoots[0], mark), left + 8, y0 + inside, Anchor::kStart, "name");
+    const std::string second = Named("x₂", q.realRoots[1], mark);
     if (!picture.Label(second, right - 8, y0 + inside, Anchor::kEnd, "name", true))
       picture.Label(second, right - 8, y0 + inside + (up ? -16 : 16), Anchor::kEnd, "name");
   } else if (q.rootsKind == RootsKind::kDouble) {
@@ -444,8 +442,8 @@ std::string ParabolaSvg(const Study& study) {
   switch (q.rootsKind) {
     case RootsKind::kTwoReal:
       description += "Elle coupe l'axe des abscisses en deux points, " +
-                     Named("x₁", q.realRoots[up ? 0 : 1], mark) + " et " +
-                     Named("x₂", q.realRoots[up ? 1 : 0], mark) + ". ";
+                     Named("x₁", q.realRoots[0], mark) + " et " +
+                     Named("x₂", q.realRoots[1], mark) + ". ";
       break;
     case RootsKind::kDouble:
       description += "Elle touche l'axe des abscisses en un seul point, son sommet, " +

@@ -130,14 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
              -22,
              {"vers le haut", "S(-3 ; -22)", "x₁ ≈ -7,69 et x₂ ≈ 1,69", "x = -3"}},
         Case{"2", "-1", "-6", {-1.5, 2}, 0.25, -6.125, {"x₁ ≈ -1,5 et x₂ = 2"}},
-        // a < 0: x₁ = (−b − √Δ)/(2a) is the larger root.
+        // x₁ < x₂ whatever the sign of a.
         Case{"-1",
              "3",
              "-1",
              {(3 - std::sqrt(5.0)) / 2, (3 + std::sqrt(5.0)) / 2},
              1.5,
              1.25,
-             {"vers le bas", "le plus haut", "x₁ ≈ 2,618 et x₂ ≈ 0,382"}},
+             {"vers le bas", "le plus haut", "x₁ ≈ 0,382 et x₂ ≈ 2,618"}},
         Case{"3", "3", "3", {}, -0.5, 2.25, {"ne coupe pas"}},
         Case{"1", "0,2", "0,01", {-0.1}, -0.1, 0, {"un seul point", "x₀ ≈ -0,1"}},
         Case{"0,5", "-1,5", "1", {1, 2}, 1.5, -0.125, {"x₁ = 1 et x₂ = 2"}},

@@ -113,11 +113,17 @@ describe('the section "Étude"', () => {
       ['math', 'β={−Δ}/{4a}=−{49}/{8}≈−6,125'],
       ['math', 'f(x)=a(x−x_1)(x−x_2)=2(x+{3}/{2})(x−2)'],
     ]],
-    // a < 0: x₁ = (−b − √Δ)/(2a) is the larger root, as in the window.
+    // a < 0: x₁ < x₂ still, which is (−b + √Δ)/(2a).
     [['-1', '3', '-1'], [
-      ['math', 'x_1={−b−√{Δ}}/{2a}={3+√{5}}/{2}≈2,618'],
+      ['math', 'x_1={−b+√{Δ}}/{2a}={3−√{5}}/{2}≈0,382'],
+      ['math', 'x_2={−b−√{Δ}}/{2a}={3+√{5}}/{2}≈2,618'],
       ['math', 'f(x)=a(x−α)^2+β=−(x−{3}/{2})^2+{5}/{4}'],
       ['p', 'a<0 : la parabole est tournée vers le bas ; f admet un maximum, {5}/{4}, atteint en x={3}/{2}.'],
+    ]],
+    // z₁ has the negative imaginary part, which is (−b + i√−Δ)/(2a) when a < 0.
+    [['-1', '0', '-1'], [
+      ['math', 'z_1={−b+i√{−Δ}}/{2a}=−i≈0−1i'],
+      ['math', 'z_2={−b−i√{−Δ}}/{2a}=i≈0+1i'],
     ]],
     [['3', '3', '3'], [
       ['math', '√{−Δ}=√{27}=3√{3}'],
