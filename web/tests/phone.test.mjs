@@ -76,6 +76,29 @@ describe('the layout of a small screen', () => {
     });
   }
 
+  // Formulas wider than a phone scroll inside the study, and nothing of them,
+  // not even the words kept for a screen reader, widens the page.
+  for (const [name, width, height] of phones) {
+    test(`${name}: the study shown, still no sideways scroll, its link and button big enough to tap`, async () => {
+      const page = await session.open('fr-FR', phone(width, height));
+      for (const coefficients of [['1', '6', '-13'], ['-2', '3', '-5'], ['0,001', '1E6', '7']]) {
+        await page.evaluate(([a, b, c]) => {
+          Object.entries({ Coeff_a: a, Coeff_b: b, Coeff_c: c }).forEach(([id, text]) => {
+            document.getElementById(id).value = text;
+          });
+          document.getElementById('Resolution').click();
+        }, coefficients);
+        await page.waitForFunction(() => !document.getElementById('EtudeLien').hidden);
+        const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
+        assert.equal(scrollWidth, width, `no sideways scroll with the study of ${coefficients}`);
+      }
+      for (const box of await boxes(page, ['LienEquation', 'CopierLien'])) {
+        assert.ok(box.width >= 44 && box.height >= 44, `${box.id}: ${box.width} × ${box.height}`);
+      }
+      await page.context().close();
+    });
+  }
+
   test("the window's layout from its width up, the phone's below it", async () => {
     for (const [width, form] of [[653, 'phone'], [654, 'window'], [1280, 'window']]) {
       const page = await session.open('fr-FR', { viewport: { width, height: 700 } });
