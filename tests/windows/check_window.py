@@ -2,7 +2,11 @@
 """Drives solveur.exe under Wine on a virtual display as a user would, and
 holds what it shows to the Linux solveur-cli on the same input.
 
-    check_window.py DEPLOYED_FOLDER LINUX_SOLVEUR_CLI OUT_FOLDER
+    check_window.py FOLDER LINUX_SOLVEUR_CLI OUT_FOLDER [--label NAME] [--renamed-copy]
+
+FOLDER holds solveur.exe (unzipped or installed); --renamed-copy also runs a
+copy of it named ÉQUATION.Final.EXE beside it, whose caption comes from that
+name; NAME prefixes the screenshots.
 
 Keys are real key presses (xdotool through XTEST). A field is read back by
 clicking it, Ctrl+A, Ctrl+C and reading the clipboard, which Wine shares with
@@ -11,6 +15,7 @@ text. The user's decimal separator is set to "," in the regional settings
 of a Wine prefix of its own, so the window must read it from there. Each state
 is saved as a screenshot in OUT_FOLDER.
 """
+import argparse
 import os
 import shutil
 import subprocess
@@ -38,6 +43,11 @@ CASES = [
     ("overflow", "1E400", "0", "0"),
 ]
 BOX_SEPARATOR = "---------------------------"
+TITLE = "Résolution des équations"
+# A 64-bit program started by Wine's 64-bit loader itself, so that the process
+# started here is the program's own, whose windows carry its pid: with the
+# 32-bit half installed, `wine` would hand it to another process.
+WINE64 = shutil.which("wine64") or "/usr/lib/wine/wine64"
 
 
 class Failure(Exception):
@@ -58,15 +68,31 @@ class Session:
     def x(self, *args):
         return run(*args, env=self.env)
 
-    def wait_for_window(self, name, seconds=60):
+    def windows(self, *criteria):
+        return subprocess.run(["xdotool", "search", "--all", "--onlyvisible", *criteria],
+                              capture_output=True, text=True, env=self.env).stdout.split()
+
+    def wait_for_window(self, pid, seconds=60):
+        """The program's own window, found by its process, once it can be
+        measured."""
         deadline = time.time() + seconds
         while time.time() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                                   capture_output=True, text=True, env=self.env).stdout.split()
-            if found:
+            found = self.windows("--pid", str(pid), "--name", TITLE)
+            if len(found) == 1 and subprocess.run(
+                    ["xdotool", "getwindowgeometry", found[0]], capture_output=True,
+                    env=self.env).returncode == 0:
                 return found[0]
             time.sleep(0.3)
-        raise Failure(f"no window named {name!r} after {seconds} s")
+        raise Failure(f"no window of process {pid} named {TITLE!r} after {seconds} s")
+
+    def wait_until_gone(self, seconds=30):
+        """No window of the program left on the display, from this run or an
+        earlier one: Wine hands the next one the same X window id."""
+        deadline = time.time() + seconds
+        while self.windows("--name", TITLE):
+            if time.time() > deadline:
+                raise Failure(f"a window named {TITLE!r} is still open after {seconds} s")
+            time.sleep(0.2)
 
     def window_origin(self, window):
         geometry = dict(line.strip().split("=", 1)
@@ -90,8 +116,9 @@ class Session:
 
     def clipboard(self):
         # Emptied first, so that a copy that did not happen cannot pass.
+        # xclip stays behind to serve what it set, until the display goes.
         subprocess.run(["xclip", "-selection", "clipboard"], input="<nothing copied>", text=True,
-                       env=self.env, check=True)
+                       env=self.env, check=True, stderr=subprocess.DEVNULL)
         self.key("ctrl+c")
         for _ in range(20):
             got = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
@@ -133,15 +160,32 @@ def read_box(session):
     return parts[1], parts[2]
 
 
-def check(dist, cli, out, title_exe="solveur.exe", expected_title="solveur", cases=CASES):
-    env = dict(os.environ)
-    session = Session(out, env, expected_title)
-    program = os.path.join(dist, title_exe)
-    window_process = subprocess.Popen(["wine", program], env=env, stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.DEVNULL)
-    failures = []
+def close(session, window, process):
+    """Closed as a user does, with Alt+F4; waited for until the process has
+    exited and its window is gone."""
     try:
-        window = session.wait_for_window("Résolution des équations")
+        session.x("xdotool", "windowfocus", "--sync", window, "key", "alt+F4")
+    except subprocess.CalledProcessError:
+        pass
+    try:
+        process.wait(15)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        raise Failure("the window did not close on Alt+F4 within 15 s")
+    session.wait_until_gone()
+
+
+def check(folder, cli, out, label, exe="solveur.exe", expected_title="solveur", cases=CASES):
+    env = dict(os.environ)
+    session = Session(out, env, label)
+    session.wait_until_gone()
+    process = subprocess.Popen([WINE64, os.path.join(folder, exe)], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    failures = []
+    window = None
+    try:
+        window = session.wait_for_window(process.pid)
         time.sleep(1.5)
         session.screenshot("started")
         for (name, *coefficients), (fields, error) in zip(cases, expected_lines(cli, cases)):
@@ -156,39 +200,50 @@ def check(dist, cli, out, title_exe="solveur.exe", expected_title="solveur", cas
                 session.screenshot(f"{name}-box")
                 caption, text = read_box(session)
                 if (caption, text) != (expected_title, error):
-                    failures.append(f"{name}: the box shows {caption!r} / {text!r}, "
+                    failures.append(f"{exe}, {name}: the box shows {caption!r} / {text!r}, "
                                     f"expected {expected_title!r} / {error!r}")
                 session.key("Return")
                 time.sleep(0.5)
             shown = [session.read_field(window, field) for field in RESULTS]
             session.screenshot(name)
             if shown != fields:
-                failures.append(f"{name}: the window shows {shown}, solveur-cli {fields}")
+                failures.append(f"{exe}, {name}: the window shows {shown}, solveur-cli {fields}")
             else:
                 print(f"   {name}: {' | '.join(shown)}" + (f"  [box: {error}]" if error else ""))
+        close(session, window, process)
+    except Failure as failure:
+        failures.append(f"{exe}: {failure}")
     finally:
-        window_process.terminate()
-        try:
-            window_process.wait(10)
-        except subprocess.TimeoutExpired:
-            window_process.kill()
+        if process.poll() is None:
+            process.kill()
+            process.wait()
     return failures
 
 
 def main():
-    dist, cli, out = sys.argv[1:4]
-    failures = check(dist, cli, out)
-    # A copy under a name and in a folder outside ASCII: the caption comes
-    # from the executable's name, its case folded past the first letter.
-    elsewhere = os.path.join(os.path.dirname(dist), "Équations à résoudre")
-    shutil.rmtree(elsewhere, ignore_errors=True)
-    shutil.copytree(dist, elsewhere)
-    shutil.copy(os.path.join(elsewhere, "solveur.exe"), os.path.join(elsewhere, "ÉQUATION.Final.EXE"))
-    failures += check(elsewhere, cli, out, "ÉQUATION.Final.EXE", "Équation", [CASES[6]])
-    shutil.rmtree(elsewhere, ignore_errors=True)
+    parser = argparse.ArgumentParser(description="Types into solveur.exe under Wine.")
+    parser.add_argument("folder")
+    parser.add_argument("cli")
+    parser.add_argument("out")
+    parser.add_argument("--label", default="window")
+    parser.add_argument("--renamed-copy", action="store_true")
+    args = parser.parse_args()
+    failures = check(args.folder, args.cli, args.out, args.label)
+    count = len(CASES)
+    if args.renamed_copy:
+        # The caption comes from the executable's name, its case folded past
+        # the first letter.
+        renamed = "ÉQUATION.Final.EXE"
+        shutil.copy(os.path.join(args.folder, "solveur.exe"), os.path.join(args.folder, renamed))
+        try:
+            failures += check(args.folder, args.cli, args.out, args.label + "-renamed", renamed,
+                              "Équation", [CASES[6]])
+        finally:
+            os.remove(os.path.join(args.folder, renamed))
+        count += 1
     for failure in failures:
         print("FAILED: " + failure)
-    print(f"{len(CASES) + 1 - len(failures)} passed, {len(failures)} failed")
+    print(f"   {count - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 
