@@ -27,7 +27,6 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
       if (std::string_view(args[i]).empty())
         return UsageError{"--plot attend le nom d'un fichier SVG, pas un texte vide"};
       options.plot = args[i];
-
     } else if (arg == "--decimal-mark") {
       if (++i == args.size()) return UsageError{"--decimal-mark attend un caractère"};
       const std::string_view mark = args[i];

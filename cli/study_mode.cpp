@@ -84,10 +84,7 @@ int RunStudySingle(const std::string& a, const std::string& b, const std::string
 void StudyLine(std::string_view line, bool json, std::string& out) {
   const LineFields fields = SplitLine(line);
   if (!fields.error.empty()) {
-    out +=
-        json ? "{\"error\": {\"kind\": \"input\", \"message\": " + study::JsonString(fields.error) +
-                   "}}"
-             : "error: " + fields.error + "\n";
+    out += json ? study::ErrorJson("input", fields.error) : "error: " + fields.error + "\n";
     return;
   }
   try {
@@ -102,9 +99,8 @@ void StudyLine(std::string_view line, bool json, std::string& out) {
       out += std::string(KindName(outcome.error)) + ": " + ErrorBoxText(outcome.message) + "\n";
     }
   } catch (const std::bad_alloc&) {
-    out += json ? "{\"error\": {\"kind\": \"memory\", \"message\": \"mémoire insuffisante pour "
-                  "cette ligne\"}}"
-                : "error: mémoire insuffisante pour cette ligne\n";
+    constexpr std::string_view kNoMemory = "mémoire insuffisante pour cette ligne";
+    out += json ? study::ErrorJson("memory", kNoMemory) : "error: " + std::string(kNoMemory) + "\n";
   }
 }
 

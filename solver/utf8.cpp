@@ -1,5 +1,6 @@
 #include "solver/utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -63,6 +64,12 @@ bool IsOneCharacter(std::string_view text) {
   if (text.empty()) return false;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   return SequenceAt(bytes, text.size()) == text.size();
+}
+
+std::size_t CodePoints(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return !IsContinuation(static_cast<unsigned char>(c));
+  }));
 }
 
 }  // namespace solveur

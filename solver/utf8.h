@@ -16,4 +16,7 @@ inline bool IsValidUtf8(std::string_view text) { return ValidUtf8Prefix(text) ==
 // True when `text` is exactly one well-formed UTF-8 character.
 bool IsOneCharacter(std::string_view text);
 
+// The characters of well-formed UTF-8 `text`: its bytes that start one.
+std::size_t CodePoints(std::string_view text);
+
 }  // namespace solveur

@@ -8,14 +8,6 @@ namespace {
 using boost::multiprecision::denominator;
 using boost::multiprecision::numerator;
 
-// ⌊n / d⌋ for d > 0.
-Integer FloorDiv(const Integer& n, const Integer& d) {
-  Integer q, r;
-  divide_qr(n, d, q, r);
-  if (r < 0) --q;
-  return q;
-}
-
 // n / d to the nearest whole number, ties to even; d > 0.
 Integer RoundHalfEven(const Integer& n, const Integer& d) {
   const Integer q = FloorDiv(n, d);

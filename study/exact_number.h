@@ -16,6 +16,14 @@ using Rational = boost::multiprecision::number<
     boost::multiprecision::rational_adaptor<boost::multiprecision::cpp_int_backend<>>,
     boost::multiprecision::et_off>;
 
+// ⌊n / d⌋ for d > 0.
+inline Integer FloorDiv(const Integer& n, const Integer& d) {
+  Integer q, r;
+  divide_qr(n, d, q, r);
+  if (r < 0) --q;
+  return q;
+}
+
 // rational + sqrtFactor·√sqrtOf. A rational number has sqrtFactor = 0 and
 // sqrtOf = 0; otherwise sqrtOf ≥ 2 has no square factor (see SquareFree in
 // square_free.h for how far that is checked) and sqrtFactor ≠ 0.

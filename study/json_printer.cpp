@@ -91,9 +91,12 @@ void Linear(const LinearStudy& l, std::string_view mark, std::string& out) {
   out += ", \"signs\": " + SignsJson(l.signs, mark);
 }
 
+std::string ErrorObject(std::string_view kind, std::string_view message) {
+  return "{\"kind\": " + JsonString(kind) + ", \"message\": " + JsonString(message) + "}";
+}
+
 std::string ErrorObject(ErrorKind kind, std::string_view message) {
-  return "{\"kind\": \"" + std::string(KindName(kind)) +
-         "\", \"message\": " + JsonString(ErrorBoxText(message)) + "}";
+  return ErrorObject(KindName(kind), ErrorBoxText(message));
 }
 
 }  // namespace
@@ -161,8 +164,12 @@ std::string StudyJson(const Study& study) {
   return out + "}";
 }
 
-std::string ErrorJson(ErrorKind kind, std::string_view message) {
+std::string ErrorJson(std::string_view kind, std::string_view message) {
   return "{\"error\": " + ErrorObject(kind, message) + "}";
+}
+
+std::string ErrorJson(ErrorKind kind, std::string_view message) {
+  return ErrorJson(KindName(kind), ErrorBoxText(message));
 }
 
 }  // namespace solveur::study

@@ -15,6 +15,8 @@ std::string StudyJson(const Study& study);
 // {"error": {"kind": "EConvertError", "message": "… ."}} on one line: the
 // kind's name and the window's error box text.
 std::string ErrorJson(ErrorKind kind, std::string_view message);
+// The same for a failure of the tool's own, its message as it stands.
+std::string ErrorJson(std::string_view kind, std::string_view message);
 
 // `text` as a JSON string, quotes included; bytes that are not UTF-8 become
 // U+FFFD.

@@ -66,15 +66,10 @@ QuadraticStudy StudyQuadratic(const Rational& a, const Rational& b, const Ration
   } else {
     s.rootsKind = RootsKind::kComplexPair;
     const Real& root = s.rootOfDelta = SquareRoot(s.delta);
-    Real im = root.IsRational() ? Real(root.rational * halfInverse)
-                                : Real(0, root.sqrtFactor * halfInverse, root.sqrtOf);
-    Real minusIm = im.IsRational() ? Real(-im.rational) : Real(0, -im.sqrtFactor, im.sqrtOf);
-    s.complexRoots = {Complex{Real(s.vertexX), std::move(minusIm)},
-                      Complex{Real(s.vertexX), std::move(im)}};
+    s.complexRoots = {Complex{Real(s.vertexX), Shifted(0, root, -halfInverse)},
+                      Complex{Real(s.vertexX), Shifted(0, root, halfInverse)}};
     s.signs = {{Bound::MinusInfinity(), Bound::PlusInfinity(), sa}};
   }
-  s.factored = {s.rootsKind, a,
-                s.rootsKind == RootsKind::kComplexPair ? std::vector<Real>{} : s.realRoots};
   return s;
 }
 

@@ -35,14 +35,6 @@ struct CanonicalForm {
   Rational a, alpha, beta;
 };
 
-// a(x − x₁)(x − x₂), a(x − x₀)², or nothing over ℝ (Δ < 0): the roots are
-// those of Study::realRoots.
-struct FactoredForm {
-  RootsKind kind = RootsKind::kTwoReal;
-  Rational a;
-  std::vector<Real> roots;  // empty when it does not factor over ℝ
-};
-
 // The sign table: intervals in order from −∞ to +∞, the trinomial's sign
 // inside each; it is zero at each finite end.
 struct SignInterval {
@@ -68,7 +60,6 @@ struct QuadraticStudy {
   Rational vertexX, vertexY;                 // α = −b/(2a), β = −Δ/(4a)
   bool minimum = true;                       // a > 0: β is the minimum, else the maximum
   CanonicalForm canonical;
-  FactoredForm factored;
   std::vector<SignInterval> signs;
   VariationTable variations;
 };

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "solver/utf8.h"
 #include "study/decimal.h"
 #include "study/exact_text.h"
 #include "study/xml.h"
@@ -64,13 +65,7 @@ long DecimalExponent(const Rational& q) {
   return static_cast<long>(std::floor(static_cast<double>(bits) * 0.30102999566398120));
 }
 
-// ⌊n / d⌋, d > 0.
-Integer Floor(const Rational& q) {
-  Integer quotient, remainder;
-  divide_qr(numerator(q), denominator(q), quotient, remainder);
-  if (remainder < 0) --quotient;
-  return quotient;
-}
+Integer Floor(const Rational& q) { return FloorDiv(numerator(q), denominator(q)); }
 
 std::string IntegerText(std::int64_t n) {
   char buffer[24];
@@ -137,11 +132,7 @@ std::string TickLabel(Integer units, long exponent, std::string_view mark) {
 }
 
 // A text's width in characters.
-double Characters(std::string_view text) {
-  return static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
-  }));
-}
+double Characters(std::string_view text) { return static_cast<double>(CodePoints(text)); }
 
 // "x₁ ≈ -7,69", "x₀ = 3": the window's decimals, as the study's text gives
 // them beside any value that is not a whole number.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "solver/failure.h"
+#include "solver/utf8.h"
 #include "study/decimal.h"
 #include "study/exact_coefficient.h"
 #include "study/exact_text.h"
@@ -66,25 +67,20 @@ std::string Leading(const Rational& a) {
   return boost::multiprecision::denominator(a) == 1 ? text : "(" + text + ")";
 }
 
-std::size_t Width(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
-}
-
 // Rows of cells as aligned columns.
 std::vector<std::string> Table(const std::vector<std::vector<std::string>>& rows) {
   std::vector<std::size_t> widths;
   for (const auto& row : rows)
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (widths.size() <= i) widths.push_back(0);
-      widths[i] = std::max(widths[i], Width(row[i]));
+      widths[i] = std::max(widths[i], CodePoints(row[i]));
     }
   std::vector<std::string> lines;
   for (const auto& row : rows) {
     std::string line = "  ";
     for (std::size_t i = 0; i < row.size(); ++i) {
       // Centred in its column, the first (the row's name) on the left.
-      const std::size_t space = widths[i] - Width(row[i]);
+      const std::size_t space = widths[i] - CodePoints(row[i]);
       const std::size_t left = i == 0 ? 0 : space / 2;
       line.append(left, ' ').append(row[i]).append(space - left, ' ');
       line += i == 0 ? " │ " : "  ";

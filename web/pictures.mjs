@@ -1,13 +1,13 @@
 // The page's pictures for the README, in the folder given: on a wide screen,
 // the window and the study beside it, and on a phone. Run by scripts/pictures.
 import path from 'node:path';
-import { startSession } from './tests/browser.mjs';
+import { phone, startSession } from './tests/browser.mjs';
 
 const out = process.argv[2];
 if (!out) throw new Error('usage: node web/pictures.mjs FOLDER');
 const screens = [
   ['page-wide.png', { viewport: { width: 1280, height: 720 } }],
-  ['page-phone.png', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+  ['page-phone.png', phone(390, 844, 2)],
 ];
 const session = await startSession();
 try {

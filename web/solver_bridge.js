@@ -52,6 +52,12 @@ class Solver {
     return decoder.decode(new Uint8Array(this.#exports.memory.buffer, address, size));
   }
 
+  // The text of a one-entry table the module returned.
+  #string(table) {
+    const [address, size] = this.#table(table, 2);
+    return this.#utf8(address, size);
+  }
+
   // One solve: the three coefficient texts, the decimal mark and the four
   // texts the result fields show now. Gives the four result texts, which of
   // them the solve wrote (bit k - 1 for Afficheur<k>), the error kind's name
@@ -68,8 +74,7 @@ class Solver {
   // ("svg", or "") added, or {error: {kind, message}} for a text the window
   // rejects.
   Study(a, b, c, mark) {
-    const [address, size] = this.#table(this.#exports.solveur_study(...this.#texts([a, b, c, mark])), 2);
-    return JSON.parse(this.#utf8(address, size));
+    return JSON.parse(this.#string(this.#exports.solveur_study(...this.#texts([a, b, c, mark]))));
   }
 
   // What a box shows of `text`: the window's rule, on the string's own UTF-16
@@ -88,16 +93,12 @@ class Solver {
   MarkRead(mark) {
     const bytes = encoder.encode(mark);
     this.#input(bytes);
-    const [address, size] = this.#table(this.#exports.solveur_decimal_mark(bytes.length), 2);
-    return this.#utf8(address, size);
+    return this.#string(this.#exports.solveur_decimal_mark(bytes.length));
   }
 
   // The labels beside Afficheur1 to Afficheur4; the verdict's is empty.
   ResultLabels() {
-    return [0, 1, 2, 3].map((i) => {
-      const [address, size] = this.#table(this.#exports.solveur_result_label(i), 2);
-      return this.#utf8(address, size);
-    });
+    return [0, 1, 2, 3].map((i) => this.#string(this.#exports.solveur_result_label(i)));
   }
 }
 

@@ -31,6 +31,11 @@ function LoadedSolver() {
   });
   return loading;
 }
+// A trap leaves the module in no known state: the next press loads it anew.
+function ForgetSolver() {
+  solver = null;
+  loading = null;
+}
 
 // Settles once the module has loaded at start-up.
 export const ready = LoadedSolver();
@@ -201,9 +206,7 @@ export function ResolutionClick(Sender) {
     outcome = solver.Solve(Coeff_a.value, Coeff_b.value, Coeff_c.value, DecimalMark(),
                            Results.map((field) => field.value));
   } catch (failure) {
-    // A trap leaves the module in no known state: the next press loads it anew.
-    solver = null;
-    loading = null;
+    ForgetSolver();
     ReportUnloadedModule(failure);
     return;
   }
@@ -275,12 +278,8 @@ function ShowStudy(a, b, c) {
     EtudeCorps.replaceChildren(Parsed(study.mathml));
     EtudeParabole.replaceChildren(...(study.svg ? [Parsed(study.svg)] : []));
   } catch (failure) {
-    // The window has answered all the same; after a trap the next press
-    // loads the module anew.
-    if (failure instanceof WebAssembly.RuntimeError) {
-      solver = null;
-      loading = null;
-    }
+    // The window has answered all the same.
+    if (failure instanceof WebAssembly.RuntimeError) ForgetSolver();
     ClearStudy();
     EtudeVide.textContent = `L'étude de cette équation n'a pas pu être faite : ${failure.message}.`;
     return;

@@ -12,6 +12,7 @@
 #include "study/json_printer.h"
 #include "study/study.h"
 #include "study/text_printer.h"
+#include "tests/fuzz/fuzzed_mark.h"
 
 namespace {
 
@@ -33,19 +34,6 @@ void RequireRealRoot(const Rational& a, const Rational& b, const Rational& c, co
   Require(x.IsRational() || 2 * a * p * q + b * q == 0, "an irrational root that is not one");
 }
 
-std::string Mark(FuzzedDataProvider& in) {
-  switch (in.ConsumeIntegralInRange(0, 3)) {
-    case 0:
-      return ",";
-    case 1:
-      return ".";
-    case 2:
-      return "\u066B";
-    default:
-      return std::string(1, static_cast<char>(in.ConsumeIntegralInRange(0x21, 0x7E)));
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -55,7 +43,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
-  const std::string mark = Mark(in);
+  const std::string mark = solveur::fuzz::Mark(in);
   const std::string a = in.ConsumeRandomLengthString();
   const std::string b = in.ConsumeRandomLengthString();
   const std::string c = in.ConsumeRemainingBytesAsString();

@@ -77,9 +77,11 @@ export async function startSession() {
 }
 
 // The page's state as the tests read it.
+// The window's fields: the three coefficients, then the four results.
+const fieldIds = ['Coeff_a', 'Coeff_b', 'Coeff_c', 'Afficheur1', 'Afficheur2', 'Afficheur3', 'Afficheur4'];
+
 export function fieldTexts(page) {
-  return page.evaluate(() => ['Coeff_a', 'Coeff_b', 'Coeff_c', 'Afficheur1', 'Afficheur2', 'Afficheur3', 'Afficheur4']
-    .map((id) => document.getElementById(id).value));
+  return page.evaluate((ids) => ids.map((id) => document.getElementById(id).value), fieldIds);
 }
 
 export function focused(page) {
@@ -108,8 +110,11 @@ export function messageBox(page) {
 }
 
 export function setFields(page, texts) {
-  return page.evaluate((texts) => {
-    ['Coeff_a', 'Coeff_b', 'Coeff_c', 'Afficheur1', 'Afficheur2', 'Afficheur3', 'Afficheur4']
-      .forEach((id, i) => { if (texts[i] !== undefined) document.getElementById(id).value = texts[i]; });
-  }, texts);
+  return page.evaluate(([ids, texts]) => {
+    ids.forEach((id, i) => { if (texts[i] !== undefined) document.getElementById(id).value = texts[i]; });
+  }, [fieldIds, texts]);
 }
+
+// A page's options for Chromium's emulation of a phone with a touch screen.
+export const phone = (width, height, deviceScaleFactor = 3) =>
+  ({ viewport: { width, height }, deviceScaleFactor, isMobile: true, hasTouch: true });

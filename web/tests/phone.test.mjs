@@ -5,11 +5,10 @@
 // lost when the layout changes.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { fieldTexts, focused, messageBox, selection, startSession } from './browser.mjs';
+import { fieldTexts, focused, messageBox, phone, selection, setFields, startSession } from './browser.mjs';
 import { cliSolve } from './cli_oracle.mjs';
 
 const phones = [['320 × 568', 320, 568], ['390 × 844', 390, 844]];
-const phone = (width, height) => ({ viewport: { width, height }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
 const controls = ['Coeff_a', 'Coeff_b', 'Coeff_c', 'Resolution', 'Reset', 'Afficheur1', 'Afficheur2', 'Afficheur3',
                   'Afficheur4', 'Fin'];
 
@@ -82,12 +81,8 @@ describe('the layout of a small screen', () => {
     test(`${name}: the study shown, still no sideways scroll, its link and button big enough to tap`, async () => {
       const page = await session.open('fr-FR', phone(width, height));
       for (const coefficients of [['1', '6', '-13'], ['-2', '3', '-5'], ['0,001', '1E6', '7']]) {
-        await page.evaluate(([a, b, c]) => {
-          Object.entries({ Coeff_a: a, Coeff_b: b, Coeff_c: c }).forEach(([id, text]) => {
-            document.getElementById(id).value = text;
-          });
-          document.getElementById('Resolution').click();
-        }, coefficients);
+        await setFields(page, coefficients);
+        await page.evaluate(() => document.getElementById('Resolution').click());
         await page.waitForFunction(() => !document.getElementById('EtudeLien').hidden);
         const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
         assert.equal(scrollWidth, width, `no sideways scroll with the study of ${coefficients}`);
@@ -216,10 +211,7 @@ describe('nothing typed is lost', () => {
   test('when the phone turns and the window is resized, the texts, the focus and the selection stay', async () => {
     const page = await session.open('fr-FR', phone(390, 844));
     const texts = ['1,5', '-2E3', '0,25', '7', 'saisi', '', 'x'];
-    await page.evaluate((texts) => {
-      ['Coeff_a', 'Coeff_b', 'Coeff_c', 'Afficheur1', 'Afficheur2', 'Afficheur3', 'Afficheur4']
-        .forEach((id, i) => { document.getElementById(id).value = texts[i]; });
-    }, texts);
+    await setFields(page, texts);
     await page.tap('#Coeff_b');
     await page.evaluate(() => document.getElementById('Coeff_b').setSelectionRange(1, 3));
     for (const [width, height] of [[844, 390], [390, 500], [1280, 800], [320, 568]]) {

@@ -9,7 +9,7 @@ import axe from 'axe-core';
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse, { desktopConfig } from 'lighthouse';
 import { computeMedianRun } from 'lighthouse/core/lib/median-run.js';
-import { chromiumPath, serveSite, startSession } from '../browser.mjs';
+import { chromiumPath, phone, serveSite, startSession } from '../browser.mjs';
 
 // The one audit the layout's colours are allowed to fail.
 const contrast = 'color-contrast';
@@ -77,7 +77,7 @@ describe('axe-core', () => {
     }, contrast);
   };
   const screens = [
-    ['a phone', { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
+    ['a phone', phone(390, 844)],
     ['a desktop', {}],
   ];
   for (const [screen, options] of screens) {
