@@ -12,6 +12,7 @@
 #include "ui/platform/context_menu.h"
 #include "ui/platform/left_press_focus.h"
 #include "ui/platform/select_on_entry.h"
+#include "ui/window_colours.h"
 
 namespace solveur {
 namespace {
@@ -94,11 +95,12 @@ void GiveDesignedLooks(QWidget& window, const Ui::TForm1& form) {
   for (QWidget* control : {form.Resolution, form.Reset, form.Fin}) control->setFont(title);
   // After the controls' own fonts, which it then need not reach.
   window.setFont(DesignedFont(11));
-  // Roles rather than colours, so that a change of the system's colours
-  // still reaches the window: its face, and that of the opaque labels it
-  // passes the role to, is the button face; the labels' text keeps the
-  // window-text colour, which the button face would have swapped for the
-  // button-text colour.
+  // The window's own colours, and its menu's, whatever the desktop's theme.
+  window.setPalette(WindowColours());
+  form.PopupMenu1->setPalette(WindowColours());
+  // Its face, and that of the opaque labels it passes the role to, is the
+  // button face; the labels' text keeps the window-text colour, which the
+  // button face would have swapped for the button-text colour.
   window.setBackgroundRole(QPalette::Button);
   for (QLabel* label : window.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
     label->setForegroundRole(QPalette::WindowText);

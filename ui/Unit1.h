@@ -66,8 +66,9 @@ class TForm1 final : public QWidget, private Ui::TForm1 {
 
 // What the layout cannot say of the window's looks, given to a window that
 // `form` has been set up on: the controls' character heights, in pixels as
-// designed, and the colours that follow the system's: the button face under
-// the window and its labels, the window-text colour of two buttons' text.
+// designed, and the window's own colours (WindowColours()): the button face
+// under the window and its labels, the window-text colour of two buttons'
+// text.
 void GiveDesignedLooks(QWidget& window, const Ui::TForm1& form);
 
 }  // namespace solveur

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "ui/window_colours.h"
+
 namespace solveur {
 
 QString ShownText(const QString& text) {
@@ -20,6 +22,8 @@ QMessageBox::StandardButton AppMessageBox(const QString& text, const QString& ca
   // Messages quote what the user typed; none of it is markup.
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
+  // The application's box, in the window's colours rather than the theme's.
+  box.setPalette(WindowColours());
   const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
   // A window that becomes active gives the focus back to the control that had
   // it, without touching a field's selection.

@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QToolTip>
 #include <QWidget>
 #include <cstdio>
 
@@ -19,6 +20,7 @@
 #include "ui/app_message_box.h"
 #include "ui/application_title.h"
 #include "ui/error_description.h"
+#include "ui/window_colours.h"
 
 namespace solveur {
 namespace {
@@ -103,6 +105,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // Our own 32 × 32, 16-colour pocket calculator; the windows show it too.
   setWindowIcon(QIcon(QPixmap(solveur_icon)));
   SubstituteDesignedFonts();
+  // The hints over the window's controls, in its colours too.
+  QToolTip::setPalette(WindowColours());
 #if defined(_WIN32)
   static SettingsChangeFilter settingsChange;
   installNativeEventFilter(&settingsChange);

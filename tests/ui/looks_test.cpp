@@ -259,15 +259,13 @@ class LooksTest : public QObject {
     VERIFY_NO_DIFFERENCE(windowDifference);
   }
 
-  // Colours of the system that all differ, so that a control drawn in the
-  // wrong role shows: the window's face is the button face, not the window
-  // colour, and the labels and two of the buttons keep the window-text
-  // colour on it.
+  // Colours of the system that all differ, so that a control drawn in any of
+  // them shows: the window keeps its own and looks as at start-up.
   void otherSystemColours() {
     const auto restore = UseOtherSystemColours();
     const auto form = ShowForm();
     QVERIFY(form);
-    COMPARE_WITH_REFERENCE(form->grab().toImage(), QStringLiteral("other-system-colours"));
+    COMPARE_WITH_REFERENCE(form->grab().toImage(), QStringLiteral("start-up"));
   }
 
   // A window shown before the system's colours change looks as one shown
