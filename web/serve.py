@@ -6,9 +6,12 @@ that accepts that coding. Port 0 takes a free one."""
 
 import argparse
 import functools
+import http
 import http.server
 import os
+import re
 import sys
+import urllib.parse
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
@@ -43,13 +46,51 @@ def accepted_codings(header):
     return [coding for coding, _ in CODINGS if weights.get(coding, default) > 0]
 
 
+# A percent sign not followed by two hexadecimal digits.
+BAD_ESCAPE = re.compile(r"%(?![0-9A-Fa-f]{2})")
+# Longer names than any file system of ours takes.
+LONGEST_NAME, LONGEST_PATH = 255, 1024
+
+
+def site_file(root, target):
+    """The file of the site under `root` that a request's target names, as
+    (status, path): 200 and the file's path, or 400 (not a well-formed path:
+    no leading slash, a bad percent escape, not UTF-8, a control character)
+    or 404 (no file: a "." or ".." segment, a backslash, an overlong name, a
+    directory without index.html, nothing there) and None."""
+    path = target.split("?", 1)[0].split("#", 1)[0]
+    if not path.startswith("/") or BAD_ESCAPE.search(path):
+        return http.HTTPStatus.BAD_REQUEST, None
+    try:
+        path = urllib.parse.unquote(path, errors="strict")
+    except UnicodeDecodeError:
+        return http.HTTPStatus.BAD_REQUEST, None
+    if any(ord(character) < 0x20 or character == "\x7f" for character in path):
+        return http.HTTPStatus.BAD_REQUEST, None
+    if path.endswith("/"):
+        path += "index.html"
+    names = path.split("/")[1:]
+    if (len(path) > LONGEST_PATH
+            or any(name in ("", ".", "..") or "\\" in name or len(name) > LONGEST_NAME
+                   for name in names)):
+        return http.HTTPStatus.NOT_FOUND, None
+    file = os.path.join(root, *names)
+    if not os.path.isfile(file):
+        return http.HTTPStatus.NOT_FOUND, None
+    return http.HTTPStatus.OK, file
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = TYPES
 
     def send_head(self):
-        path = self.translate_path(self.path)
-        if os.path.isdir(path) and self.path.split("?", 1)[0].split("#", 1)[0].endswith("/"):
-            path = os.path.join(path, "index.html")
+        # Only files of the site: never a listing, a redirect, or a traceback
+        # for a name that the file system refuses.
+        status, path = site_file(self.directory, self.path)
+        if path is None:
+            self.varies = False
+            self.send_error(status)
+            return None
         copies = [(coding, path + suffix) for coding, suffix in CODINGS if os.path.isfile(path + suffix)]
         self.varies = bool(copies) and os.path.isfile(path)
         if not self.varies:
