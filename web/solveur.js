@@ -237,6 +237,7 @@ export function FinClick(/* Sender */) {
   window.close();
   if (window.closed) return;
   activeControl = null;
+  StopTyping();
   FormCreate(Form1);
   StepFocus(Form1, null, true, TabStep);
 }
@@ -541,6 +542,15 @@ KeyRow.addEventListener('click', (event) => {
   const key = event.target.closest('button')?.dataset.key;
   if (key) TypeKey(key);
 });
+
+// The row is for typing: it waits for a touch or a key in a coefficient field
+// since the run started, so that a page opened on a link, its focus in Coeff_a
+// from the start, leaves the study below it uncovered for reading.
+const StartTyping = (event) => {
+  if (isCoefficient(event.target)) document.body.classList.add('typing');
+};
+for (const type of ['pointerdown', 'keydown', 'input']) Form1.addEventListener(type, StartTyping, { capture: true });
+const StopTyping = () => document.body.classList.remove('typing');
 Form1.addEventListener('focusin', (event) => {
   if (isCoefficient(event.target) && matchMedia('(pointer: coarse)').matches) markKey.textContent = TypedMark();
 });

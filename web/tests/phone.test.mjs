@@ -170,6 +170,35 @@ describe('by touch', () => {
     }
   });
 
+  // The row is for typing, not for reading: a page opened on a link has the
+  // focus in Coeff_a from the start, and the study below to be read.
+  const keyRowCases = [
+    ['opened on a link', '?a=-1&b=1&c=1', async () => {}, false],
+    ['opened plainly', '', async () => {}, false],
+    ['a tap in a field', '?a=-1&b=1&c=1', (other) => other.tap('#Coeff_b'), true],
+    ['a key typed in the field focused from the start', '?a=-1&b=1&c=1', (other) => other.keyboard.type('5'), true],
+    ['typed, then Enter to the next field', '', async (other) => {
+      await other.keyboard.type('2');
+      await other.keyboard.press('Enter');
+    }, true],
+    ['a tap in a field, then Fin: the next run starts as the page opened', '?a=-1&b=1&c=1', async (other) => {
+      await other.tap('#Coeff_b');
+      await other.tap('#Fin');
+    }, false],
+  ];
+  for (const [name, search, act, shown] of keyRowCases) {
+    test(`the key row, ${name}: ${shown ? 'shown' : 'hidden'}`, async () => {
+      const other = await session.open('fr-FR', { ...phone(390, 844), search });
+      await act(other);
+      assert.ok(['Coeff_a', 'Coeff_b'].includes(await focused(other)), 'a coefficient field has the focus');
+      assert.equal(await keyRowShown(other), shown);
+      // Nothing at the page's foot covered when hidden: no room kept for it.
+      const padding = await other.evaluate(() => getComputedStyle(document.body).paddingBottom);
+      assert.equal(padding, shown ? '58px' : '0px');
+      await other.context().close();
+    });
+  }
+
   test('the key row is for touch screens only', async () => {
     const desktop = await session.open();
     assert.equal(await focused(desktop), 'Coeff_a');
