@@ -13,6 +13,7 @@ export async function LoadSolver(source) {
   const { instance } = source instanceof URL || typeof source === 'string'
     ? await WebAssembly.instantiateStreaming(fetch(source), imports)
     : await WebAssembly.instantiate(source, imports);
+  if (typeof instance.exports._initialize !== 'function') throw new WebAssembly.LinkError('not the solver: no _initialize');
   instance.exports._initialize();
   return new Solver(instance.exports);
 }

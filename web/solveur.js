@@ -180,8 +180,27 @@ export function FormCreate(Sender) {
   ResetClick(Sender);
 }
 
+// A failure that the page words itself: its message is a sentence's end.
+class PageFailure extends Error {}
+
+// Why the module could not be used, in the page's language: the browser's
+// own messages come in the browser's language and name its internals. Each is
+// a whole sentence's end, its full stop with it.
+function FailureReason(failure) {
+  if (failure instanceof WebAssembly.RuntimeError) return "le module s'est arrêté sur une erreur interne ; la prochaine résolution le recharge.";
+  if (failure instanceof WebAssembly.CompileError || failure instanceof WebAssembly.LinkError) {
+    return "le fichier reçu n'est pas le module attendu.";
+  }
+  if (failure instanceof PageFailure) return failure.message;
+  return `le navigateur a rencontré une erreur inattendue (${failure?.message ?? failure}).`;
+}
+
 function ReportUnloadedModule(failure) {
-  ReportError(`Le module de calcul n'a pas pu être chargé : ${failure?.message ?? failure}`);
+  // What fetch and instantiateStreaming reject with: no answer, a refusal or
+  // a file served under another type.
+  const reason = failure instanceof TypeError ? "le serveur n'a pas fourni le fichier solveur.wasm."
+    : FailureReason(failure);
+  ReportError(`Le module de calcul n'a pas pu être chargé : ${reason}`);
 }
 
 // A press while the module loads solves once it has, with the texts of then:
@@ -265,7 +284,7 @@ const LienCopie = byId('LienCopie');
 // an error.
 function Parsed(markup) {
   const parsed = new DOMParser().parseFromString(markup, 'application/xml');
-  if (parsed.getElementsByTagName('parsererror').length > 0) throw new Error('the study is not well-formed');
+  if (parsed.getElementsByTagName('parsererror').length > 0) throw new PageFailure("le texte de l'étude est mal formé.");
   return document.importNode(parsed.documentElement, true);
 }
 
@@ -275,14 +294,15 @@ function ShowStudy(a, b, c) {
   let study;
   try {
     study = solver.Study(a, b, c, DecimalMark());
-    if (study.error) throw new Error(study.error.message);
+    // The window's error text, ended as the window's boxes end it.
+    if (study.error) throw new PageFailure(study.error.message);
     EtudeCorps.replaceChildren(Parsed(study.mathml));
     EtudeParabole.replaceChildren(...(study.svg ? [Parsed(study.svg)] : []));
   } catch (failure) {
     // The window has answered all the same.
     if (failure instanceof WebAssembly.RuntimeError) ForgetSolver();
     ClearStudy();
-    EtudeVide.textContent = `L'étude de cette équation n'a pas pu être faite : ${failure.message}.`;
+    EtudeVide.textContent = `L'étude de cette équation n'a pas pu être faite : ${FailureReason(failure)}`;
     return;
   }
   EtudeFigure.hidden = !study.svg;

@@ -88,7 +88,10 @@ describe('the page', () => {
   const click = (page, times) => page.evaluate((times) => {
     for (let i = 0; i < times; i++) document.getElementById('Resolution').click();
   }, times);
-  const loadFailure = /^Le module de calcul n'a pas pu être chargé : ./;
+  // The page's own words, whole sentences, whatever the browser's language.
+  const loadFailure = (reason) => `Le module de calcul n'a pas pu être chargé : ${reason}`;
+  const notDownloaded = loadFailure("le serveur n'a pas fourni le fichier solveur.wasm.");
+  const trapped = loadFailure("le module s'est arrêté sur une erreur interne ; la prochaine résolution le recharge.");
 
   test('presses while the module loads solve once it has, and only once', async () => {
     let release;
@@ -119,7 +122,7 @@ describe('the page', () => {
     await click(page, 3);
     await page.waitForFunction(() => document.getElementById('MessageBox').open);
     const box = await messageBox(page);
-    assert.match(box.text, loadFailure);
+    assert.equal(box.text, notDownloaded);
     assert.equal(box.caption, 'Solveur');
     assert.equal(await page.evaluate(() => window.boxesShown), 1);
     await page.keyboard.press('Enter');
@@ -128,6 +131,28 @@ describe('the page', () => {
     assert.deepEqual((await fieldTexts(page)).slice(3), ['1', 'Il existe 2 racines réelles', '2', '1']);
     assert.equal(await page.evaluate(() => window.boxesShown), 1);
     await page.context().close();
+  });
+
+  test('each way of failing to load is said in French, in one sentence ended once', async () => {
+    const wasm = readFileSync(path.join(site, 'solveur.wasm'));
+    const emptyModule = Buffer.from([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00]);
+    const notTheModule = loadFailure("le fichier reçu n'est pas le module attendu.");
+    const cases = [
+      ['no such file', (route) => route.fulfill({ status: 404, body: '' }), notDownloaded],
+      ['no answer', (route) => route.abort('connectionrefused'), notDownloaded],
+      ['served as text', (route) => route.fulfill({ status: 200, contentType: 'text/plain', body: wasm }), notDownloaded],
+      ['not WebAssembly', (route) => route.fulfill({ status: 200, contentType: 'application/wasm', body: '<html>' }),
+        notTheModule],
+      ['a module without the exports', (route) => route.fulfill({ status: 200, contentType: 'application/wasm', body: emptyModule }),
+        notTheModule],
+    ];
+    for (const [name, answer, text] of cases) {
+      const page = await openWith(answer);
+      await click(page, 1);
+      await page.waitForFunction(() => document.getElementById('MessageBox').open);
+      assert.equal((await messageBox(page)).text, text, name);
+      await page.context().close();
+    }
   });
 
   test('a module that traps is the same box, and the next press loads it anew', async () => {
@@ -140,7 +165,7 @@ describe('the page', () => {
     await setFields(page, ['1', '-3', '2']);
     await click(page, 1);
     await page.waitForFunction(() => document.getElementById('MessageBox').open);
-    assert.match((await messageBox(page)).text, loadFailure);
+    assert.equal((await messageBox(page)).text, trapped);
     await page.keyboard.press('Enter');
     await click(page, 1);
     await page.waitForFunction(() => document.getElementById('Afficheur2').value !== '');

@@ -220,6 +220,53 @@ describe('the section "Étude"', () => {
     assert.deepEqual(await sectionState(page), emptied);
   });
 
+  // The window has answered; the section says why it has no study, in the
+  // page's words, one sentence ended once, and the next solve studies again.
+  const failures = [
+    ['a study that is not well-formed', () => {
+      const parse = DOMParser.prototype.parseFromString;
+      DOMParser.prototype.parseFromString = function (markup, type) {
+        return parse.call(this, window.failOnce ? (window.failOnce = false, '<div>') : markup, type);
+      };
+    }, "L'étude de cette équation n'a pas pu être faite : le texte de l'étude est mal formé."],
+    ['a study that traps', () => {
+      const instantiate = WebAssembly.instantiateStreaming;
+      WebAssembly.instantiateStreaming = async (...args) => {
+        const { instance, module } = await instantiate(...args);
+        const study = instance.exports.solveur_study;
+        const exports = {
+          ...instance.exports,
+          solveur_study: (...sizes) => {
+            if (!window.failOnce) return study(...sizes);
+            window.failOnce = false;
+            throw new WebAssembly.RuntimeError('unreachable');
+          },
+        };
+        return { module, instance: { exports } };
+      };
+    }, "L'étude de cette équation n'a pas pu être faite : le module s'est arrêté sur une erreur interne ; " +
+       'la prochaine résolution le recharge.'],
+  ];
+  for (const [name, breaking, text] of failures) {
+    test(`${name}: the window's answer, the reason in the section, then a study again`, async () => {
+      const context = await session.browser.newContext({ locale: 'fr-FR', serviceWorkers: 'block' });
+      await context.addInitScript(breaking);
+      const other = await context.newPage();
+      await other.goto(session.url);
+      await other.evaluate(async () => (await import('./solveur.js')).ready);
+      await other.evaluate(() => { window.failOnce = true; });
+      await solve(other, ['1', '-3', '2']);
+      assert.deepEqual((await fieldTexts(other)).slice(3), ['1', 'Il existe 2 racines réelles', '2', '1']);
+      assert.equal(await messageBox(other), null);
+      assert.deepEqual(await sectionState(other), emptied);
+      assert.equal(await other.textContent('#EtudeVide'), text);
+      await solve(other, ['1', '-3', '2']);
+      await other.waitForFunction(() => !document.getElementById('EtudeLien').hidden);
+      assert.deepEqual(await sectionState(other), filled);
+      await context.close();
+    });
+  }
+
   // A root's x from its exact form in the JSON: rational + sqrt_factor·√sqrt_of.
   const value = (q) => q.split('/').map(Number).reduce((n, d) => n / d);
   const rootX = (root) => value(root.rational) + (root.sqrt_factor ? value(root.sqrt_factor) * Math.sqrt(Number(root.sqrt_of)) : 0);
