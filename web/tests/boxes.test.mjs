@@ -4,7 +4,7 @@
 // mark of the browser's language, "Fin", and the page without a network.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { fieldTexts, focused, messageBox, selection, setFields, startSession } from './browser.mjs';
+import { fieldTexts, focused, messageBox, onlyIn, selection, serveSite, setFields, startSession } from './browser.mjs';
 
 const about = { caption: 'à propos de...', text: `Un programme de Quilm${' '.repeat(7)}www.quilm.example`,
                 icon: 'information', elements: 0 };
@@ -24,7 +24,7 @@ const menuPlace = (page) => page.evaluate(() => {
   return [left, top];
 });
 const centre = async (selector) => {
-  const box = await page.locator(selector).boundingBox();
+  const box = await page.boundingBox(selector);
   // Whole pixels: where a mouse event can be.
   return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
 };
@@ -210,7 +210,7 @@ describe('the context menu and the about box', () => {
     await page.evaluate(() => { const a = document.getElementById('Coeff_a'); a.focus(); a.setSelectionRange(1, 3); });
     const [x, y] = await centre('#Label1');
     await page.mouse.click(x, y, { button: 'right' });
-    assert.equal(await page.locator('#proposde1').textContent(), 'à propos de...');
+    assert.equal(await page.textContent('#proposde1'), 'à propos de...');
     await page.click('#proposde1');
     assert.equal(await menuPlace(page), null);
     assert.deepEqual(await messageBox(page), about);
@@ -246,7 +246,7 @@ describe('the decimal mark of the browser\'s language', () => {
       await setFields(localPage, [other]);
       await localPage.click('#Resolution');
       assert.equal((await messageBox(localPage)).text, `'${other}' n'est pas une valeur en virgule flottante correcte.`);
-      await localPage.context().close();
+      await localPage.close();
     });
   }
 
@@ -265,14 +265,15 @@ describe('the decimal mark of the browser\'s language', () => {
       window.dispatchEvent(new Event('languagechange'));
     });
     assert.deepEqual(await solveHalf(), ['1', 'Il existe 2 racines réelles', '0,5', '-0,5']);
-    await localPage.context().close();
+    await localPage.close();
   });
 });
 
 describe('Fin', () => {
-  test('closes a page that may close itself', async () => {
+  test('closes a page that may close itself',
+       onlyIn(['chromium'], 'a window opened by the page is followed here through Playwright alone'), async () => {
     // One that a script opened.
-    const opener = await session.open();
+    const opener = (await session.open()).native;
     const [own] = await Promise.all([opener.context().waitForEvent('page'),
                                      opener.evaluate(() => { window.open(location.href); })]);
     await own.waitForLoadState();
@@ -298,31 +299,37 @@ describe('Fin', () => {
     await kept.keyboard.press('Shift+Enter');
     assert.deepEqual(await fieldTexts(kept), ['5', '6', '7', '1', '2', '3', '4'], 'Shift+Enter does nothing');
     await kept.keyboard.press('Enter');
-    assert.ok(!kept.isClosed());
+    // Still there, as the fields read show.
     assert.deepEqual(await fieldTexts(kept), ['1', '0', '0', '', '', '', '']);
     assert.equal(await focused(kept), 'Coeff_a');
     assert.deepEqual(await selection(kept, 'Coeff_a'), [0, 1]);
-    assert.deepEqual(kept.errors, []);
-    await kept.context().close();
+    assert.deepEqual(await kept.errors(), []);
+    await kept.close();
   });
 });
 
+// No engine's automation here can take the network away alike (Chromium's
+// can, Firefox's over BiDi and WebKit's cannot): the site's server stopped
+// is what a lost network is to the page, no answer from the site.
 test('once opened, the page works without a network', async () => {
-  const context = await session.browser.newContext({ locale: 'fr-FR' });
-  const online = await context.newPage();
-  await online.goto(session.url);
-  await online.evaluate(async () => { await navigator.serviceWorker.ready; });
-  await context.setOffline(true);
-  const offline = await context.newPage();
-  await offline.goto(session.url);
-  await offline.evaluate(async () => (await import('./solveur.js')).ready);
-  await setFields(offline, ['1', '2', '5']);
-  await offline.click('#Resolution');
-  assert.deepEqual((await fieldTexts(offline)).slice(3), ['-16', 'Il existe 2 racines complexes conjugées', '-1+i2', '-1-i2']);
-  const fonts = await offline.evaluate(async () => {
-    await document.fonts.ready;
-    return [...document.fonts].map((face) => face.status);
-  });
-  assert.deepEqual(fonts, ['loaded', 'loaded', 'loaded']);
-  await context.close();
+  const server = await serveSite();
+  const page = await session.open('fr-FR', { url: server.url });
+  try {
+    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    server.stop();
+    assert.equal(await fetch(server.url).then(() => 'answered', () => 'no answer'), 'no answer');
+    await page.goto(server.url);
+    await page.evaluate(async () => { await (await import('./solveur.js')).ready; });
+    await setFields(page, ['1', '2', '5']);
+    await page.click('#Resolution');
+    assert.deepEqual((await fieldTexts(page)).slice(3), ['-16', 'Il existe 2 racines complexes conjugées', '-1+i2', '-1-i2']);
+    const fonts = await page.evaluate(async () => {
+      await document.fonts.ready;
+      return [...document.fonts].map((face) => face.status);
+    });
+    assert.deepEqual(fonts, ['loaded', 'loaded', 'loaded']);
+  } finally {
+    server.stop();
+    await page.close();
+  }
 });

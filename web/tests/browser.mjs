@@ -1,13 +1,26 @@
-// Debian's chromium, headless, on the built site served as scripts/web serves
-// it. The site is build-web/ unless SOLVEUR_WEB_SITE names another folder.
+// The built site, served as scripts/web serves it, in the browser engine
+// that SOLVEUR_BROWSER names: chromium (the default), firefox or webkit,
+// each Debian's own. The site is build-web/ unless SOLVEUR_WEB_SITE names
+// another folder. The tests see one page API whatever the engine (in
+// engine/page.mjs and each engine's file); `page.native` is the engine's own
+// page, for what only that engine can do.
 import { spawn } from 'node:child_process';
 import { accessSync, constants, existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const site = path.resolve(root, process.env.SOLVEUR_WEB_SITE ?? 'build-web');
+
+export const engines = ['chromium', 'firefox', 'webkit'];
+export const engine = process.env.SOLVEUR_BROWSER || 'chromium';
+if (!engines.includes(engine)) {
+  throw new Error(`SOLVEUR_BROWSER is one of ${engines.join(', ')}, not '${engine}'`);
+}
+
+// A test's options that run it only in the engines named; `why` says why
+// the others cannot run it.
+export const onlyIn = (names, why) => ({ skip: names.includes(engine) ? false : why });
 
 function onPath(name) {
   for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
@@ -20,19 +33,13 @@ function onPath(name) {
   throw new Error(`${name} is not on PATH: install Debian's package ${name}`);
 }
 
-// Debian's chromium: the tests download no browser of their own.
+// Debian's browsers: the tests download none of their own.
 export const chromiumPath = () => onPath('chromium');
-
-export function launchBrowser() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    // Chromium's sandbox refuses to run as root. Scrolling by keys at once,
-    // not over the next few frames: a page taller than the viewport (the
-    // study below the window) would otherwise still be scrolling, by a
-    // Page Down of the test before, when a test clicks at a point.
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-smooth-scrolling'],
-  });
-}
+const starts = {
+  chromium: async () => (await import('./engine/chromium.mjs')).start({ executablePath: chromiumPath() }),
+  firefox: async () => (await import('./engine/firefox.mjs')).start({ executablePath: onPath('firefox-esr') }),
+  webkit: async () => (await import('./engine/webkit.mjs')).start(),
+};
 
 // The site on a free port of 127.0.0.1; `stop()` ends the server.
 export async function serveSite() {
@@ -52,21 +59,20 @@ export async function serveSite() {
 }
 
 // A browser and the served site for one test file, and fresh pages on it.
-export async function startSession() {
-  const [browser, server] = await Promise.all([launchBrowser(), serveSite()]);
+export async function startSession(name = engine) {
+  const [browser, server] = await Promise.all([starts[name](), serveSite()]);
   return {
-    browser,
+    engine: name,
     url: server.url,
+    // The engine's own browser, where it has one for the whole session.
+    native: browser.native,
     // A page in a context of its own, `locale` as the browser's language,
-    // once the solver is loaded; `search` is the address's query.
-    async open(locale = 'fr-FR', { search = '', ...options } = {}) {
-      const context = await browser.newContext({ locale, viewport: { width: 800, height: 400 }, ...options });
-      const page = await context.newPage();
-      const errors = [];
-      page.on('pageerror', (error) => errors.push(error));
-      page.errors = errors;
-      await page.goto(server.url + search);
-      await page.evaluate(async () => (await import('./solveur.js')).ready);
+    // once the solver is loaded; `search` is the address's query, `url` the
+    // site's address if not this session's. Other options are Chromium's.
+    async open(locale = 'fr-FR', { search = '', url = server.url, viewport = { width: 800, height: 400 }, ...options } = {}) {
+      const page = await browser.newPage(locale, { viewport, ...options });
+      await page.goto(url + search);
+      await page.evaluate(async () => { await (await import('./solveur.js')).ready; });
       return page;
     },
     async close() {
@@ -111,10 +117,12 @@ export function messageBox(page) {
 
 export function setFields(page, texts) {
   return page.evaluate(([ids, texts]) => {
-    ids.forEach((id, i) => { if (texts[i] !== undefined) document.getElementById(id).value = texts[i]; });
+    ids.forEach((id, i) => { if (texts[i] != null) document.getElementById(id).value = texts[i]; });
   }, [fieldIds, texts]);
 }
 
-// A page's options for Chromium's emulation of a phone with a touch screen.
-export const phone = (width, height, deviceScaleFactor = 3) =>
-  ({ viewport: { width, height }, deviceScaleFactor, isMobile: true, hasTouch: true });
+// A page's options for a phone: Chromium's emulation of its touch screen;
+// the others, which emulate none, a viewport of its size.
+export const phone = (width, height, deviceScaleFactor = 3) => (engine === 'chromium'
+  ? { viewport: { width, height }, deviceScaleFactor, isMobile: true, hasTouch: true }
+  : { viewport: { width, height } });

@@ -118,7 +118,7 @@ for (const [index, { locale, mark }] of languages.entries()) {
       }
       // Both outcomes in good number, or the generator has gone wrong.
       assert.ok(solved > casesPerMark / 5 && failures > casesPerMark / 5, `${solved} solved, ${failures} failed`);
-      assert.deepEqual(page.errors, []);
+      assert.deepEqual(await page.errors(), []);
     });
 
     test('triples typed key by key give the same', async () => {
@@ -143,7 +143,7 @@ for (const [index, { locale, mark }] of languages.entries()) {
         assert.deepEqual((await fieldTexts(page)).slice(0, 3), triple, 'the coefficients keep what was typed');
         if (box) await page.keyboard.press('Enter');
       }
-      assert.deepEqual(page.errors, []);
+      assert.deepEqual(await page.errors(), []);
     });
   });
 }

@@ -134,7 +134,7 @@ describe('entering a field', () => {
   test('by a click puts the caret where the mouse pressed', async () => {
     await setFields(page, ['1', '0', '0', '', 'Il existe 2 racines réelles']);
     await page.evaluate(() => document.getElementById('Coeff_a').focus());
-    const box = await page.locator('#Afficheur2').boundingBox();
+    const box = await page.boundingBox('#Afficheur2');
     await page.mouse.click(box.x + 4, box.y + box.height / 2);
     assert.equal(await focused(page), 'Afficheur2');
     assert.deepEqual(await selection(page, 'Afficheur2'), [0, 0]);

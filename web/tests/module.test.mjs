@@ -5,7 +5,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { DecimalMark, LoadSolver, ReadDecimalMark } from '../solver_bridge.js';
-import { fieldTexts, messageBox, setFields, site, startSession } from './browser.mjs';
+import { fieldTexts, messageBox, onlyIn, setFields, site, startSession } from './browser.mjs';
 
 describe('the bridge, in Node.js with no page', () => {
   let solver;
@@ -62,7 +62,7 @@ function trappingModule() {
   ]);
 }
 
-describe('the page', () => {
+describe('the page', onlyIn(['chromium'], "the page's requests are answered in the server's place through Playwright alone"), () => {
   let session;
   before(async () => { session = await startSession(); });
   after(() => session?.close());
@@ -70,7 +70,7 @@ describe('the page', () => {
   // A page whose requests for the module `answer` handles, with boxes counted.
   async function openWith(answer) {
     // No service worker: it would answer the requests that the test answers.
-    const context = await session.browser.newContext({ locale: 'fr-FR', viewport: { width: 800, height: 400 },
+    const context = await session.native.newContext({ locale: 'fr-FR', viewport: { width: 800, height: 400 },
                                                       serviceWorkers: 'block' });
     const page = await context.newPage();
     await page.route('**/solveur.wasm', answer);

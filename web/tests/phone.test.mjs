@@ -1,11 +1,12 @@
-// The page on a phone, in Chromium's emulation of a touch screen: the layout
+// The page on a phone, in Chromium's emulation of a touch screen (the
+// layout by the viewport's size alone in the other engines): the layout
 // of a small screen (no sideways scroll, texts and targets a finger can use,
 // the window's fonts and colours), a solve by taps through the key row and
 // the keyboard, the boxes and the context menu by touch, and nothing typed
 // lost when the layout changes.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { fieldTexts, focused, messageBox, phone, selection, setFields, startSession } from './browser.mjs';
+import { engine, fieldTexts, focused, messageBox, onlyIn, phone, selection, setFields, startSession } from './browser.mjs';
 import { cliSolve } from './cli_oracle.mjs';
 
 const phones = [['320 × 568', 320, 568], ['390 × 844', 390, 844]];
@@ -71,7 +72,7 @@ describe('the layout of a small screen', () => {
 
       const desktop = await session.open();
       assert.deepEqual(await looks(page), await looks(desktop), "the window's fonts and colours");
-      await Promise.all([page.context().close(), desktop.context().close()]);
+      await Promise.all([page.close(), desktop.close()]);
     });
   }
 
@@ -90,7 +91,7 @@ describe('the layout of a small screen', () => {
       for (const box of await boxes(page, ['LienEquation', 'CopierLien'])) {
         assert.ok(box.width >= 44 && box.height >= 44, `${box.id}: ${box.width} × ${box.height}`);
       }
-      await page.context().close();
+      await page.close();
     });
   }
 
@@ -100,16 +101,16 @@ describe('the layout of a small screen', () => {
       const [box] = await boxes(page, ['Form1']);
       if (form === 'window') assert.deepEqual([box.width, box.height], [654, 321], `${width} px`);
       else assert.ok(box.width === width && box.height >= 700, `${width} px: ${box.width} × ${box.height}`);
-      await page.context().close();
+      await page.close();
     }
   });
 });
 
-describe('by touch', () => {
+describe('by touch', onlyIn(['chromium'], 'only Chromium emulates a touch screen'), () => {
   let page;
   before(async () => { page = await session.open('fr-FR', phone(390, 844)); });
 
-  const tap = (selector) => page.tap(selector);
+  const tap = (selector) => page.native.tap(selector);
   const typeKey = (key) => tap(`#KeyRow [data-key="${key}"]`);
 
   // A tap puts the caret where the finger was, after the text: Backspace
@@ -141,17 +142,17 @@ describe('by touch', () => {
   test('a key of the row types at the caret, in place of the selection, with the mark of the language', async () => {
     for (const [locale, mark] of [['fr-FR', ','], ['en-US', '.']]) {
       const other = await session.open(locale, phone(390, 844));
-      await other.tap('#Coeff_b');
+      await other.native.tap('#Coeff_b');
       await other.evaluate(() => {
         const field = document.getElementById('Coeff_b');
         field.value = '12345';
         field.setSelectionRange(1, 3);
       });
-      await other.tap('#KeyRow [data-key="mark"]');
+      await other.native.tap('#KeyRow [data-key="mark"]');
       assert.equal(await other.evaluate(() => document.getElementById('Coeff_b').value), `1${mark}45`, locale);
       assert.deepEqual(await selection(other, 'Coeff_b'), [2, 2], `${locale}: the caret after the mark`);
       assert.equal(await other.evaluate(() => document.querySelector('#KeyRow [data-key="mark"]').textContent), mark);
-      await other.context().close();
+      await other.close();
     }
   });
 
@@ -159,14 +160,14 @@ describe('by touch', () => {
     for (const [width, height] of [[320, 568], [390, 844], [320, 300], [844, 390], [844, 200]]) {
       const other = await session.open('fr-FR', phone(width, height));
       for (const id of ['Coeff_a', 'Coeff_b', 'Coeff_c']) {
-        await other.tap(`#${id}`);
+        await other.native.tap(`#${id}`);
         // The browser brings the field into view as a keyboard would cover it.
         await other.evaluate((id) => document.getElementById(id).scrollIntoView({ block: 'nearest' }), id);
         const [field, row] = await boxes(other, [id, 'KeyRow']);
         assert.ok(row.height > 0, `${width} × ${height}: the row is up`);
         assert.ok(field.bottom <= row.top && field.top >= 0, `${width} × ${height}: ${id} above the row`);
       }
-      await other.context().close();
+      await other.close();
     }
   });
 
@@ -203,7 +204,7 @@ describe('by touch', () => {
     const desktop = await session.open();
     assert.equal(await focused(desktop), 'Coeff_a');
     assert.equal(await keyRowShown(desktop), false);
-    await desktop.context().close();
+    await desktop.close();
   });
 
   test('an error box closed by a tap, the focus back on Résolution', async () => {
@@ -217,7 +218,7 @@ describe('by touch', () => {
 
   test('a long press on a field enters it and opens the context menu, whose item is tapped', async () => {
     await tap('#Reset');
-    const client = await page.context().newCDPSession(page);
+    const client = await page.native.context().newCDPSession(page.native);
     const [field] = await boxes(page, ['Coeff_b']);
     const point = { x: field.left + 10, y: field.top + 10 };
     await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
@@ -241,7 +242,8 @@ describe('nothing typed is lost', () => {
     const page = await session.open('fr-FR', phone(390, 844));
     const texts = ['1,5', '-2E3', '0,25', '7', 'saisi', '', 'x'];
     await setFields(page, texts);
-    await page.tap('#Coeff_b');
+    // A finger where the engine emulates one.
+    await (engine === 'chromium' ? page.native.tap('#Coeff_b') : page.click('#Coeff_b'));
     await page.evaluate(() => document.getElementById('Coeff_b').setSelectionRange(1, 3));
     for (const [width, height] of [[844, 390], [390, 500], [1280, 800], [320, 568]]) {
       await page.setViewportSize({ width, height });
@@ -249,6 +251,6 @@ describe('nothing typed is lost', () => {
       assert.equal(await focused(page), 'Coeff_b');
       assert.deepEqual(await selection(page, 'Coeff_b'), [1, 3]);
     }
-    await page.context().close();
+    await page.close();
   });
 });

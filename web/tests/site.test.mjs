@@ -8,7 +8,7 @@ import path from 'node:path';
 import { request } from 'node:http';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { after, before, describe, test } from 'node:test';
-import { fieldTexts, root, site, startSession } from './browser.mjs';
+import { fieldTexts, onlyIn, root, site, startSession } from './browser.mjs';
 
 let session;
 before(async () => { session = await startSession(); });
@@ -27,7 +27,8 @@ function get(url, acceptEncoding) {
 }
 const decoded = { br: brotliDecompressSync, gzip: gunzipSync, identity: (body) => body };
 
-describe('compressed copies', () => {
+// What the server sends is the same whatever the browser: read once, in Chromium.
+describe('compressed copies', onlyIn(['chromium'], 'no browser reads these'), () => {
   const cases = [
     // Accept-Encoding, the coding sent
     [undefined, 'identity'],
@@ -75,10 +76,11 @@ test('the scripts are minified, their exports kept', async () => {
     const exported = await page.evaluate(async (file) => Object.keys(await import(`./${file}`)), file);
     assert.deepEqual(exported.sort(), declared.sort(), file);
   }
-  await page.context().close();
+  await page.close();
 });
 
-test("the page's policy: its own files, the inlined style by its hash, and nothing refused in use", async () => {
+test("the page's policy: its own files, the inlined style by its hash, and nothing refused in use",
+     onlyIn(['chromium'], 'a script set to run before the page is set through Playwright alone'), async () => {
   const page = await session.open();
   const { policy, styles } = await page.evaluate(() => ({
     policy: document.querySelector('meta[http-equiv="Content-Security-Policy"]').content,
@@ -91,7 +93,7 @@ test("the page's policy: its own files, the inlined style by its hash, and nothi
                    styles.map((css) => `'sha256-${createHash('sha256').update(css).digest('base64')}'`));
 
   // A page that records what the policy refuses, used as a person would.
-  const context = await session.browser.newContext({ locale: 'fr-FR', viewport: { width: 390, height: 844 },
+  const context = await session.native.newContext({ locale: 'fr-FR', viewport: { width: 390, height: 844 },
                                                      isMobile: true, hasTouch: true });
   await context.addInitScript(() => {
     window.refused = [];
@@ -111,12 +113,12 @@ test("the page's policy: its own files, the inlined style by its hash, and nothi
   assert.deepEqual((await fieldTexts(used)).slice(1, 4), ['-3', '0', '9']);
   assert.deepEqual(await used.evaluate(() => window.refused), []);
   assert.deepEqual(errors, []);
-  await Promise.all([page.context().close(), context.close()]);
+  await Promise.all([page.close(), context.close()]);
 });
 
 test('the home-screen icon: maskable, its picture inside the safe circle', async () => {
   const page = await session.open();
-  const manifest = await (await page.request.get(`${session.url}manifest.webmanifest`)).json();
+  const manifest = await (await fetch(`${session.url}manifest.webmanifest`)).json();
   assert.equal(manifest.display, 'standalone');
   assert.equal(manifest.theme_color, await page.evaluate(() => document.querySelector('meta[name=theme-color]').content));
   const maskable = manifest.icons.find((icon) => icon.purpose === 'maskable');
@@ -140,5 +142,5 @@ test('the home-screen icon: maskable, its picture inside the safe circle', async
     return count;
   }, maskable.src);
   assert.equal(outside, 0);
-  await page.context().close();
+  await page.close();
 });

@@ -3,7 +3,7 @@
 // Reset and error, and that a link opens, and copies, the equation shown.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { fieldTexts, focused, messageBox, selection, setFields, startSession } from './browser.mjs';
+import { fieldTexts, focused, messageBox, onlyIn, phone, selection, setFields, startSession } from './browser.mjs';
 import { cliStudy } from './cli_oracle.mjs';
 
 let session;
@@ -28,8 +28,8 @@ describe('a link ?a=…&b=…&c=…', () => {
       assert.equal(await messageBox(page), null);
       assert.equal(await focused(page), 'Coeff_a');
       assert.deepEqual(await selection(page, 'Coeff_a'), [0, fields[0].length]);
-      assert.deepEqual(page.errors, []);
-      await page.context().close();
+      assert.deepEqual(await page.errors(), []);
+      await page.close();
     });
   }
 
@@ -41,7 +41,7 @@ describe('a link ?a=…&b=…&c=…', () => {
     });
     await page.click('#MessageBoxOk');
     assert.equal(await focused(page), 'Coeff_a');
-    await page.context().close();
+    await page.close();
   });
 });
 
@@ -153,7 +153,7 @@ describe('the section "Étude"', () => {
         assert.ok(found >= 0, `${JSON.stringify(block)} not among\n${blocks.map((b) => b.join(': ')).join('\n')}`);
         at = found + 1;
       }
-      // Chromium renders it as MathML: laid out, not as unknown elements.
+      // The browser renders it as MathML: laid out, not as unknown elements.
       const maths = await page.evaluate(() => [...document.querySelectorAll('#EtudeCorps math')]
         .map((math) => math instanceof MathMLElement && math.getBoundingClientRect().height > 0));
       assert.ok(maths.length > 0 && maths.every(Boolean));
@@ -194,7 +194,7 @@ describe('the section "Étude"', () => {
         }
         assert.deepEqual(study, expected[i], `${locale} ${texts[i].join(' ')}`);
       });
-      await other.context().close();
+      await other.close();
     }
   });
 
@@ -305,20 +305,21 @@ describe('the section "Étude"', () => {
 
 test('axe-core finds nothing to fault in the section, on a phone and on a desktop', async () => {
   const { default: axe } = await import('axe-core');
-  for (const options of [{ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true }, { viewport: { width: 1280, height: 900 } }]) {
+  for (const options of [phone(390, 844), { viewport: { width: 1280, height: 900 } }]) {
     for (const search of ['?a=-1&b=3&c=-1', '?a=0&b=2&c=1', '?a=3&b=3&c=3']) {
       const page = await session.open('fr-FR', { ...options, search });
       await page.evaluate(axe.source);
       const violations = await page.evaluate(async () => (await window.axe.run({ include: ['#Etude'] }, { resultTypes: ['violations'] }))
         .violations.map(({ id, nodes }) => `${id}: ${nodes.map((node) => node.target.join(' ')).join(', ')}`));
       assert.deepEqual(violations, [], search);
-      await page.context().close();
+      await page.close();
     }
   }
 });
 
 describe('the link of the equation shown', () => {
-  test('opens the page solved and studied; the copy control copies it', async () => {
+  test('opens the page solved and studied; the copy control copies it',
+       onlyIn(['chromium'], "only Chromium's driver grants a page the reading of the clipboard"), async () => {
     const page = await session.open('fr-FR', { permissions: ['clipboard-read', 'clipboard-write'] });
     await solve(page, ['0,5', '-1,5', ' 1']);
     // The fields are typed on: the link is the equation studied.
@@ -332,8 +333,8 @@ describe('the link of the equation shown', () => {
     const opened = await session.open('fr-FR', { search: new URL(copied).search });
     assert.deepEqual(await fieldTexts(opened), ['0,5', '-1,5', ' 1', '0,25', 'Il existe 2 racines réelles', '2', '1']);
     assert.deepEqual(await sectionState(opened), filled);
-    await page.context().close();
-    await opened.context().close();
+    await page.close();
+    await opened.close();
   });
 
   test('a copy the browser refuses says so, the link still there to copy by hand', async () => {
@@ -343,7 +344,7 @@ describe('the link of the equation shown', () => {
     await page.waitForFunction(() => document.getElementById('LienCopie').textContent !== '');
     assert.equal(await page.textContent('#LienCopie'), 'Le navigateur refuse la copie : copiez le lien ci-contre.');
     assert.equal(new URL(await page.getAttribute('#LienEquation', 'href')).search, '?a=1&b=2&c=-3');
-    await page.context().close();
+    await page.close();
   });
 });
 
@@ -360,13 +361,14 @@ describe('the section on the page', () => {
       } else {
         assert.ok(study.top >= form.bottom, JSON.stringify({ form, study }));
       }
-      await page.context().close();
+      await page.close();
     }
   });
 
-  test('a screen reader meets a region "Étude", its headings, and the picture by its title and description', async () => {
+  test('a screen reader meets a region "Étude", its headings, and the picture by its title and description',
+       onlyIn(['chromium'], 'only Chromium shows its accessibility tree to a driver'), async () => {
     const page = await session.open('fr-FR', { search: '?a=1&b=6&c=-13' });
-    const client = await page.context().newCDPSession(page);
+    const client = await page.native.context().newCDPSession(page.native);
     const { nodes } = await client.send('Accessibility.getFullAXTree');
     const named = (role) => nodes.filter((node) => node.role?.value === role && !node.ignored).map((node) => node.name?.value ?? '');
     assert.ok(named('region').includes('Étude'));
@@ -379,6 +381,6 @@ describe('the section on the page', () => {
     assert.match(picture.description.value, /S\(-3 ; -22\)/);
     assert.ok(named('MathMLMath').length >= 10);
     assert.deepEqual(named('figure'), ['Parabole']);
-    await page.context().close();
+    await page.close();
   });
 });

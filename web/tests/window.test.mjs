@@ -2,7 +2,7 @@
 // and fonts, what a screen reader is told of each, and how it starts.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { fieldTexts, focused, selection, startSession } from './browser.mjs';
+import { fieldTexts, focused, onlyIn, selection, startSession } from './browser.mjs';
 
 let session, page;
 before(async () => {
@@ -91,22 +91,23 @@ test('caption, icon, hints and manifest', async () => {
   assert.deepEqual(page_.hints, ['Saisir ici la valeur numérique de a.', 'Saisir ici la valeur numérique de b.',
                                  'Saisir ici la valeur numérique de c.', "Recherche des racines du polynôme d'ordre 2",
                                  'Nettoyage des coefficients a; b; c.', 'Sortir du programme', '', '', '', '', '', '']);
-  const icon = await page.request.get(page_.icon);
-  assert.equal(icon.headers()['content-type'], 'image/png');
-  const manifest = await (await page.request.get(page_.manifest)).json();
+  const icon = await fetch(page_.icon);
+  assert.equal(icon.headers.get('content-type'), 'image/png');
+  const manifest = await (await fetch(page_.manifest)).json();
   assert.equal(manifest.name, "Résolution des équations d'ordre 2");
   for (const { src, sizes, type } of manifest.icons) {
-    const image = await page.request.get(new URL(src, page_.manifest).href);
-    assert.equal(image.status(), 200, src);
+    const image = await fetch(new URL(src, page_.manifest).href);
+    assert.equal(image.status, 200, src);
     assert.equal(type, 'image/png');
     // A PNG's width and height are at bytes 16 to 23.
-    const bytes = await image.body();
+    const bytes = Buffer.from(await image.arrayBuffer());
     assert.equal(`${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`, sizes, src);
   }
 });
 
-test('names and descriptions for a screen reader, and the labels tied to the results', async () => {
-  const client = await page.context().newCDPSession(page);
+test('names and descriptions for a screen reader, and the labels tied to the results',
+     onlyIn(['chromium'], 'only Chromium shows its accessibility tree to a driver'), async () => {
+  const client = await page.native.context().newCDPSession(page.native);
   const rows = [
     ['Coeff_a', 'textbox', 'Coefficient a', 'Saisir ici la valeur numérique de a.', ''],
     ['Coeff_b', 'textbox', 'Coefficient b', 'Saisir ici la valeur numérique de b.', ''],

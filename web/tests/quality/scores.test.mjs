@@ -9,7 +9,7 @@ import axe from 'axe-core';
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse, { desktopConfig } from 'lighthouse';
 import { computeMedianRun } from 'lighthouse/core/lib/median-run.js';
-import { chromiumPath, phone, serveSite, startSession } from '../browser.mjs';
+import { chromiumPath, phone, serveSite, setFields, startSession } from '../browser.mjs';
 
 // The one audit the layout's colours are allowed to fail.
 const contrast = 'color-contrast';
@@ -57,7 +57,7 @@ describe('Lighthouse', () => {
 
 describe('axe-core', () => {
   let session;
-  before(async () => { session = await startSession(); });
+  before(async () => { session = await startSession('chromium'); });
   after(() => session?.close());
 
   // Every rule of the standard's levels A and AA, and the best practices:
@@ -88,20 +88,20 @@ describe('axe-core', () => {
       assert.deepEqual(others, []);
       // The same after a solve, with the study beside or below the window,
       // and with the about box up.
-      await page.fill('#Coeff_b', '-3');
+      await setFields(page, [undefined, '-3']);
       await page.click('#Resolution');
       await page.waitForFunction(() => document.getElementById('Afficheur2').value !== '');
       assert.deepEqual((await check(page)).others, [], 'after a solve');
       await page.evaluate(() => document.getElementById('proposde1').click());
       assert.deepEqual((await check(page)).others, [], 'about box');
-      await page.context().close();
+      await page.close();
     });
     for (const [colours, media] of [['more contrast', { contrast: 'more' }], ['forced colours', { forcedColors: 'active' }]]) {
       test(`on ${screen}, asked for ${colours}: no violation at all`, async () => {
         const page = await session.open('fr-FR', options);
-        await page.emulateMedia(media);
+        await page.native.emulateMedia(media);
         assert.deepEqual((await check(page)).all, []);
-        await page.context().close();
+        await page.close();
       });
     }
   }

@@ -1,0 +1,206 @@
+// WebKitGTK, the engine of Safari: Debian's WebKitWebDriver driving the
+// MiniBrowser that the library installs beside its own processes, on a
+// display of its own (Xvfb), over W3C WebDriver classic. A page is a
+// browser of its own; the browser's language is its process's locale.
+import { execFileSync, spawn } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, renameSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { parseChord, webDriverKey } from './keys.mjs';
+import { EnginePage } from './page.mjs';
+import { WebDriverSession, command } from './webdriver.mjs';
+
+export function miniBrowserPath() {
+  if (process.env.SOLVEUR_MINIBROWSER) return process.env.SOLVEUR_MINIBROWSER;
+  const multiarch = execFileSync('gcc', ['-print-multiarch'], { encoding: 'utf8' }).trim();
+  for (const api of ['4.1', '4.0']) {
+    const candidate = `/usr/lib/${multiarch}/webkit2gtk-${api}/MiniBrowser`;
+    if (existsSync(candidate)) return candidate;
+  }
+  throw new Error("no WebKitGTK MiniBrowser: install Debian's package libwebkit2gtk-4.1-0");
+}
+
+// The locales WebKit takes the language from, compiled once per user from
+// Debian's locale sources: the system may have none but C.
+function localeDirectory(locale) {
+  const dir = path.join(os.tmpdir(), `solveur-locales-${process.getuid?.() ?? 0}`);
+  const name = `${locale.replace('-', '_')}.UTF-8`;
+  if (!existsSync(path.join(dir, name))) {
+    mkdirSync(dir, { recursive: true });
+    const building = mkdtempSync(path.join(dir, '.building-'));
+    try {
+      execFileSync('localedef', ['-i', locale.replace('-', '_'), '-f', 'UTF-8', path.join(building, name)], { stdio: 'pipe' });
+      renameSync(path.join(building, name), path.join(dir, name));
+    } catch (error) {
+      // Another test file may have compiled it meanwhile.
+      if (!existsSync(path.join(dir, name))) throw new Error(`localedef ${locale}: ${error.stderr ?? error.message}`);
+    } finally {
+      rmSync(building, { recursive: true, force: true });
+    }
+  }
+  return { LOCPATH: dir, LC_ALL: name };
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer().listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    }).on('error', reject);
+  });
+}
+
+// Xvfb, which names the display it opened on a file descriptor of ours.
+function startDisplay() {
+  const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
+                       { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+  return new Promise((resolve, reject) => {
+    let out = '';
+    server.stdio[3].on('data', (chunk) => {
+      out += chunk;
+      if (out.includes('\n')) resolve({ display: `:${out.trim()}`, stop: () => server.kill() });
+    });
+    server.on('error', (error) => reject(new Error(`Xvfb: ${error.message}: install Debian's package xvfb`)));
+    server.on('exit', (code) => reject(new Error(`Xvfb exited with ${code}`)));
+  });
+}
+
+async function startDriver(environment) {
+  const port = await freePort();
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env: environment, stdio: ['ignore', 'ignore', 'inherit'] });
+  const exited = new Promise((resolve, reject) => {
+    driver.on('error', (error) => reject(new Error(`WebKitWebDriver: ${error.message}: install Debian's package webkit2gtk-driver`)));
+    driver.on('exit', (code) => reject(new Error(`WebKitWebDriver exited with ${code}`)));
+  });
+  const base = `http://127.0.0.1:${port}`;
+  const ready = (async () => {
+    for (;;) {
+      try {
+        await command(base, 'GET', '/status');
+        return;
+      } catch {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+    }
+  })();
+  await Promise.race([ready, exited]);
+  return { base, stop: () => driver.kill() };
+}
+
+export async function start() {
+  const miniBrowser = miniBrowserPath();
+  const display = await startDisplay();
+  // MiniBrowser's window cannot be narrower than its hidden search bar's
+  // text field, wider than a phone: the bar made small in its own style.
+  const config = mkdtempSync(path.join(os.tmpdir(), 'solveur-webkit-'));
+  mkdirSync(path.join(config, 'gtk-3.0'));
+  writeFileSync(path.join(config, 'gtk-3.0', 'gtk.css'),
+                'searchbar, searchbar * { font-size: 1px; min-width: 0; min-height: 0; padding: 0; margin: 0; border-width: 0; }\n');
+  const drivers = new Map();
+  const driverFor = (locale) => {
+    if (!drivers.has(locale)) {
+      const { LANGUAGE, LANG, ...environment } = process.env;
+      drivers.set(locale, startDriver({ ...environment, ...localeDirectory(locale), DISPLAY: display.display,
+                                        XDG_CONFIG_HOME: config }));
+    }
+    return drivers.get(locale);
+  };
+  const pages = new Set();
+  return {
+    async newPage(locale, { viewport, ...options }) {
+      const unknown = Object.keys(options);
+      if (unknown.length) throw new Error(`WebKit takes no ${unknown.join(', ')}: emulating a phone is Chromium's`);
+      const { base } = await driverFor(locale);
+      const session = await WebDriverSession.create(base, {
+        'webkitgtk:browserOptions': {
+          binary: miniBrowser,
+          // Full screen, the window is the page: no toolbar above it.
+          args: ['--automation', '--full-screen', '--enable-smooth-scrolling=false'],
+        },
+      });
+      const page = new WebKitPage(session, () => pages.delete(page));
+      pages.add(page);
+      await page.setViewportSize(viewport);
+      return page;
+    },
+    async close() {
+      await Promise.allSettled([...pages].map((page) => page.close()));
+      await Promise.allSettled([...drivers.values()].map(async (driver) => (await driver).stop()));
+      display.stop();
+      rmSync(config, { recursive: true, force: true });
+    },
+  };
+}
+
+const buttons = { left: 0, middle: 1, right: 2 };
+
+class WebKitPage extends EnginePage {
+  constructor(session, forget) {
+    super();
+    this.native = session;
+    this.forget = forget;
+    const keys = (values) => session.perform([{ type: 'key', id: 'keyboard', actions: values.flatMap((value) =>
+      [{ type: 'keyDown', value }, { type: 'keyUp', value }]) }]);
+    this.keyboard = {
+      press(chord) {
+        const { modifiers, key } = parseChord(chord);
+        const held = modifiers.map(webDriverKey);
+        return session.perform([{ type: 'key', id: 'keyboard', actions: [
+          ...held.map((value) => ({ type: 'keyDown', value })),
+          { type: 'keyDown', value: webDriverKey(key) }, { type: 'keyUp', value: webDriverKey(key) },
+          ...held.reverse().map((value) => ({ type: 'keyUp', value })),
+        ] }]);
+      },
+      type: (text) => keys([...text]),
+    };
+    this.mouse = {
+      click: (x, y, { button = 'left' } = {}) => session.perform([{
+        type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
+          { type: 'pointerMove', origin: 'viewport', x: Math.round(x), y: Math.round(y), duration: 0 },
+          { type: 'pointerDown', button: buttons[button] }, { type: 'pointerUp', button: buttons[button] },
+        ],
+      }]),
+    };
+  }
+
+  async goto(url) {
+    await this.native.navigate(url);
+    // WebDriver classic tells of no errors: the page gathers them itself, from its load on.
+    await this.evaluate(() => {
+      window.solveurTestErrors = [];
+      window.addEventListener('error', (event) => window.solveurTestErrors.push(String(event.error ?? event.message)));
+      window.addEventListener('unhandledrejection', (event) => window.solveurTestErrors.push(String(event.reason)));
+    });
+  }
+
+  async evaluate(fn, arg) {
+    const call = typeof fn === 'function' ? `(${fn})(arg)` : `(0, eval)(${JSON.stringify(fn)})`;
+    const reply = await this.native.executeAsync(
+      `const [arg, done] = arguments;
+       Promise.resolve().then(() => ${call}).then(
+         (value) => done({ value: value === undefined ? null : value }),
+         (error) => done({ error: String(error?.stack ?? error) }));`, [arg ?? null]);
+    if (reply.error !== undefined) throw new Error(`in the page: ${reply.error}`);
+    return reply.value;
+  }
+
+  // The window is sized so that the page's viewport is the size asked.
+  async setViewportSize({ width, height }) {
+    let rect = { width, height };
+    for (let tries = 0; tries < 3; ++tries) {
+      await this.native.setWindowRect(rect);
+      const [innerWidth, innerHeight] = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
+      if (innerWidth === width && innerHeight === height) return;
+      rect = { width: rect.width + width - innerWidth, height: rect.height + height - innerHeight };
+    }
+    throw new Error(`WebKit: no window gives a viewport of ${width} × ${height}`);
+  }
+
+  screenshot() { return this.native.screenshot(); }
+  errors() { return this.evaluate(() => window.solveurTestErrors ?? []); }
+  close() {
+    this.forget();
+    return this.native.delete();
+  }
+}
