@@ -176,15 +176,15 @@ describe('by touch', onlyIn(['chromium'], 'only Chromium emulates a touch screen
   const keyRowCases = [
     ['opened on a link', '?a=-1&b=1&c=1', async () => {}, false],
     ['opened plainly', '', async () => {}, false],
-    ['a tap in a field', '?a=-1&b=1&c=1', (other) => other.tap('#Coeff_b'), true],
+    ['a tap in a field', '?a=-1&b=1&c=1', (other) => other.native.tap('#Coeff_b'), true],
     ['a key typed in the field focused from the start', '?a=-1&b=1&c=1', (other) => other.keyboard.type('5'), true],
     ['typed, then Enter to the next field', '', async (other) => {
       await other.keyboard.type('2');
       await other.keyboard.press('Enter');
     }, true],
     ['a tap in a field, then Fin: the next run starts as the page opened', '?a=-1&b=1&c=1', async (other) => {
-      await other.tap('#Coeff_b');
-      await other.tap('#Fin');
+      await other.native.tap('#Coeff_b');
+      await other.native.tap('#Fin');
     }, false],
   ];
   for (const [name, search, act, shown] of keyRowCases) {
@@ -196,7 +196,7 @@ describe('by touch', onlyIn(['chromium'], 'only Chromium emulates a touch screen
       // Nothing at the page's foot covered when hidden: no room kept for it.
       const padding = await other.evaluate(() => getComputedStyle(document.body).paddingBottom);
       assert.equal(padding, shown ? '58px' : '0px');
-      await other.context().close();
+      await other.close();
     });
   }
 

@@ -248,8 +248,9 @@ describe('the section "Étude"', () => {
        'la prochaine résolution le recharge.'],
   ];
   for (const [name, breaking, text] of failures) {
-    test(`${name}: the window's answer, the reason in the section, then a study again`, async () => {
-      const context = await session.browser.newContext({ locale: 'fr-FR', serviceWorkers: 'block' });
+    test(`${name}: the window's answer, the reason in the section, then a study again`,
+         onlyIn(['chromium'], 'a script set to run before the page is set through Playwright alone'), async () => {
+      const context = await session.native.newContext({ locale: 'fr-FR', serviceWorkers: 'block' });
       await context.addInitScript(breaking);
       const other = await context.newPage();
       await other.goto(session.url);
