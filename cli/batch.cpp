@@ -66,7 +66,8 @@ std::string BatchSession::Solve(std::string_view a, std::string_view b, std::str
   return {};
 }
 
-int RunLines(int in, int out, const std::function<void(std::string_view, std::string&)>& answer) {
+int RunLines(int in, int out, const std::function<void(std::string_view, std::string&)>& answer,
+             std::string_view head, std::string_view tail) {
   // Answers go out in blocks, and whenever the next read would wait: a
   // program that writes a line and waits gets its answer at once, while a
   // pipeline gets the same few large writes as a file.
@@ -74,11 +75,13 @@ int RunLines(int in, int out, const std::function<void(std::string_view, std::st
   std::string reason;
   try {
     LineReader input(in, LineReader::kBlock, [&output] { output.Flush(); });
+    output.Line() += head;
     std::string_view line;
     while (input.Next(line)) {
       answer(line, output.Line());
       output.EndLine();
     }
+    output.Line() += tail;
     output.Flush();
     return 0;
   } catch (const std::system_error& e) {

@@ -38,9 +38,11 @@ class BatchSession {
 };
 
 // Reads lines from `in` until its end and writes what `answer` appends for
-// each (without its line end) to `out`, each followed by a line end. Returns
-// the exit code; a failed read or write is reported on standard error.
-int RunLines(int in, int out, const std::function<void(std::string_view, std::string&)>& answer);
+// each (without its line end) to `out`, each followed by a line end, between
+// `head` and `tail`. Returns the exit code; a failed read or write is
+// reported on standard error.
+int RunLines(int in, int out, const std::function<void(std::string_view, std::string&)>& answer,
+             std::string_view head = {}, std::string_view tail = {});
 
 // RunLines with the window's solve: one line of columns per equation.
 int RunBatch(int in, int out, bool trace);

@@ -1,8 +1,29 @@
 #include "cli/command_line.h"
 
+#include <charconv>
+
 #include "solver/utf8.h"
 
 namespace solveur::cli {
+namespace {
+
+// A whole number written in decimal digits only, within [low, high].
+template <typename Number>
+std::optional<Number> WholeNumber(std::string_view text, Number low, Number high) {
+  Number value{};
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    return std::nullopt;
+  return value;
+}
+
+// An argument as the complaint quotes it: itself, when it is text.
+std::string Quoted(std::string_view arg) {
+  return IsValidUtf8(arg) ? std::string(arg) : "(texte non UTF-8)";
+}
+
+}  // namespace
 
 std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> args) {
   Options options;
@@ -22,6 +43,28 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
       options.study = true;
     } else if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--latex") {
+      if (options.latex == Options::Latex::kFragment)
+        return UsageError{"--latex et --latex-fragment ne s'emploient pas ensemble"};
+      options.latex = Options::Latex::kDocument;
+    } else if (arg == "--latex-fragment") {
+      if (options.latex == Options::Latex::kDocument)
+        return UsageError{"--latex et --latex-fragment ne s'emploient pas ensemble"};
+      options.latex = Options::Latex::kFragment;
+    } else if (arg == "--worksheet") {
+      const std::string range =
+          "un nombre d'exercices de 1 à " + std::to_string(kMaxWorksheetExercises);
+      if (++i == args.size()) return UsageError{"--worksheet attend " + range};
+      options.worksheet = WholeNumber(std::string_view(args[i]), 1, kMaxWorksheetExercises);
+      if (!options.worksheet)
+        return UsageError{"--worksheet attend " + range + ", pas « " + Quoted(args[i]) + " »"};
+    } else if (arg == "--seed") {
+      constexpr std::string_view kRange = "un nombre entier de 0 à 18446744073709551615";
+      if (++i == args.size()) return UsageError{"--seed attend " + std::string(kRange)};
+      options.seed = WholeNumber(std::string_view(args[i]), std::uint64_t{0}, UINT64_MAX);
+      if (!options.seed)
+        return UsageError{"--seed attend " + std::string(kRange) + ", pas « " + Quoted(args[i]) +
+                          " »"};
     } else if (arg == "--plot") {
       if (++i == args.size()) return UsageError{"--plot attend le nom d'un fichier SVG"};
       if (std::string_view(args[i]).empty())
@@ -41,6 +84,23 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
     }
   }
   if (options.help) return options;
+  const bool latex = options.latex != Options::Latex::kNone;
+  const std::string_view latexName =
+      options.latex == Options::Latex::kFragment ? "--latex-fragment" : "--latex";
+  if (options.worksheet) {
+    for (const auto& [used, name] : {std::pair{options.study, "--study"},
+                                     {options.json, "--json"},
+                                     {options.trace, "--trace"},
+                                     {options.plot.has_value(), "--plot"},
+                                     {latex, latexName.data()}})
+      if (used) return UsageError{"--worksheet ne s'emploie pas avec " + std::string(name)};
+  }
+  if (options.seed && !options.worksheet)
+    return UsageError{"--seed ne s'emploie qu'avec --worksheet"};
+  if (latex && !options.study)
+    return UsageError{std::string(latexName) + " ne s'emploie qu'avec --study"};
+  if (latex && options.json)
+    return UsageError{std::string(latexName) + " et --json ne s'emploient pas ensemble"};
   if (options.json && !options.study) return UsageError{"--json ne s'emploie qu'avec --study"};
   if (options.plot && !options.study) return UsageError{"--plot ne s'emploie qu'avec --study"};
   if (options.trace && options.study)
@@ -53,6 +113,8 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
                         " n'est pas un texte UTF-8 valide"};
     options.coefficients.emplace_back(arg);
   }
+  if (options.worksheet && !options.coefficients.empty())
+    return UsageError{"--worksheet choisit les équations : il n'attend pas de coefficients"};
   if (!options.coefficients.empty() && options.coefficients.size() != 3)
     return UsageError{
         "il faut trois coefficients A B C, ou aucun pour lire l'entrée standard ; reçu " +
@@ -65,6 +127,9 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
 std::string_view UsageText() {
   return "Usage : solveur-cli [--decimal-mark C] [--trace] [A B C]\n"
          "        solveur-cli [--decimal-mark C] --study [--json] [--plot FICHIER.svg] [A B C]\n"
+         "        solveur-cli [--decimal-mark C] --study --latex|--latex-fragment\n"
+         "                    [--plot FICHIER.svg] [A B C]\n"
+         "        solveur-cli [--decimal-mark C] --worksheet N [--seed S]\n"
          "\n"
          "Résout a·x² + b·x + c = 0 avec les règles et les textes exacts de la fenêtre Solveur.\n"
          "\n"
@@ -87,6 +152,12 @@ std::string_view UsageText() {
          "(code de sortie 1) et pas d'étude. Sans A B C, une étude par ligne lue,\n"
          "séparée de la suivante par une ligne vide.\n"
          "\n"
+         "Avec --worksheet N : une feuille d'exercices en LaTeX, N équations du second\n"
+         "degré des sortes qu'une leçon demande (racines entières, rationnelles, avec\n"
+         "une racine carrée, racine double, pas de racine réelle, une équation du premier\n"
+         "degré au plus, quelques décimaux), puis après un saut de page leur corrigé,\n"
+         "l'étude complète de chacune. La même graine donne la même feuille partout.\n"
+         "\n"
          "Options, reconnues seulement avant le premier coefficient :\n"
          "  --decimal-mark C  le séparateur décimal, un seul caractère\n"
          "                    (par défaut celui des réglages régionaux)\n"
@@ -97,6 +168,16 @@ std::string_view UsageText() {
          "                    …, \"message\": …}}\n"
          "  --plot FICHIER    avec --study et A B C : écrit aussi la parabole en SVG dans\n"
          "                    FICHIER (remplacé s'il existe)\n"
+         "  --latex           avec --study : un document LaTeX complet, que pdflatex\n"
+         "                    compile tel quel (sans A B C : une étude par ligne lue,\n"
+         "                    dans un seul document)\n"
+         "  --latex-fragment  avec --study : seulement le corps, à placer dans son propre\n"
+         "                    document ; un commentaire en tête nomme les paquets qu'il\n"
+         "                    demande\n"
+         "  --worksheet N     une feuille de N exercices (1 à 100) et son corrigé, en LaTeX\n"
+         "  --seed S          avec --worksheet : la graine de la feuille, un entier de 0\n"
+         "                    à 18446744073709551615 (par défaut, une nouvelle feuille\n"
+         "                    à chaque fois ; sa graine est écrite en tête du document)\n"
          "  --help            affiche cette aide\n"
          "  --                fin des options\n";
 }

@@ -1,8 +1,11 @@
 // The tool's command line:
 //   solveur-cli [--decimal-mark C] [--trace] [A B C]
 //   solveur-cli [--decimal-mark C] --study [--json] [--plot FILE.svg] [A B C]
+//   solveur-cli [--decimal-mark C] --study --latex|--latex-fragment [--plot FILE.svg] [A B C]
+//   solveur-cli [--decimal-mark C] --worksheet N [--seed S]
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,15 +13,21 @@
 #include <variant>
 #include <vector>
 
+#include "study/worksheet.h"
+
 namespace solveur::cli {
 
 struct Options {
   std::optional<std::string> decimalMark;  // one character; none: the locale's
   bool trace = false;
   bool help = false;
-  bool study = false;                     // the exact study instead of the window's solve
-  bool json = false;                      // the study as JSON (JSON Lines in batch mode)
-  std::optional<std::string> plot;        // where the study writes the parabola as SVG
+  bool study = false;               // the exact study instead of the window's solve
+  bool json = false;                // the study as JSON (JSON Lines in batch mode)
+  std::optional<std::string> plot;  // where the study writes the parabola as SVG
+  enum class Latex : unsigned char { kNone, kDocument, kFragment };
+  Latex latex = Latex::kNone;             // the study in LaTeX: a whole document, or its body
+  std::optional<int> worksheet;           // that many exercises and their corrections, in LaTeX
+  std::optional<std::uint64_t> seed;      // which worksheet; none: a new one each run
   std::vector<std::string> coefficients;  // a, b, c in single mode; empty in batch mode
 };
 
@@ -31,6 +40,8 @@ struct UsageError {
 // first coefficient, so that `1 -3 2` reads as three coefficients; `--` ends
 // them explicitly.
 std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> args);
+
+inline constexpr int kMaxWorksheetExercises = study::kMaxExercises;
 
 // The text --help prints.
 std::string_view UsageText();

@@ -3,15 +3,19 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <random>
 #include <system_error>
 
 #include "cli/batch.h"
+#include "cli/standard_streams.h"
 #include "solver/decimal_mark.h"
 #include "solver/failure.h"
 #include "study/json_printer.h"
+#include "study/latex_printer.h"
 #include "study/study.h"
 #include "study/svg_printer.h"
 #include "study/text_printer.h"
+#include "study/worksheet.h"
 
 namespace solveur::cli {
 namespace {
@@ -47,10 +51,69 @@ std::string WriteWhole(const std::string& path, const std::string& contents) {
   return "impossible de remplacer le fichier";
 }
 
+// The study as `format` writes one, without the document around a LaTeX body.
+void AppendStudy(const study::Study& s, StudyFormat format, std::string& out) {
+  switch (format) {
+    case StudyFormat::kText:
+      AppendLines(s, out);
+      break;
+    case StudyFormat::kJson:
+      out += study::StudyJson(s);
+      break;
+    case StudyFormat::kLatex:
+    case StudyFormat::kLatexFragment:
+      out += study::StudyLatexBody(s);
+      break;
+  }
+}
+
+// One input line's study appended to `out` without the last line end. A line
+// without a study is named in LaTeX by its number alone: what it held is said
+// on standard error, so that no typed character reaches LaTeX.
+void StudyLine(std::string_view line, std::size_t number, StudyFormat format, std::string& out,
+               bool& refused) {
+  const bool json = format == StudyFormat::kJson;
+  const bool latex = format == StudyFormat::kLatex || format == StudyFormat::kLatexFragment;
+  std::string kind, message;
+  const LineFields fields = SplitLine(line);
+  try {
+    if (fields.error.empty()) {
+      const study::StudyOutcome outcome =
+          study::StudyTrinomial(fields.texts[0], fields.texts[1], fields.texts[2], DecimalMark());
+      if (outcome.Studied()) {
+        AppendStudy(outcome.study, format, out);
+        return;
+      }
+      kind = KindName(outcome.error);
+      message = ErrorBoxText(outcome.message);
+    } else {
+      kind = "input";
+      message = fields.error;
+    }
+  } catch (const std::bad_alloc&) {
+    kind = "memory";
+    message = "mémoire insuffisante pour cette ligne";
+  }
+  if (json) {
+    out += study::ErrorJson(kind, message);
+  } else if (latex) {
+    refused = true;
+    out += "\\subsection*{Ligne " + std::to_string(number) +
+           "~: pas d'étude}\nLes coefficients de cette ligne ne donnent pas d'étude~; "
+           "solveur-cli a écrit pourquoi sur sa sortie d'erreur.\n";
+    StandardError() << "solveur-cli : ligne " << number << " : " << message << '\n';
+  } else {
+    out +=
+        (kind == "input" || kind == "memory" ? std::string("error") : kind) + ": " + message + "\n";
+  }
+}
+
 }  // namespace
 
-int RunStudySingle(const std::string& a, const std::string& b, const std::string& c, bool json,
-                   const std::optional<std::string>& plot, std::ostream& out, std::ostream& err) {
+int RunStudySingle(const std::string& a, const std::string& b, const std::string& c,
+                   StudyFormat format, const std::optional<std::string>& plot, std::ostream& out,
+                   std::ostream& err) {
+  const bool json = format == StudyFormat::kJson;
   const study::StudyOutcome outcome = study::StudyTrinomial(a, b, c, DecimalMark());
   if (!outcome.Studied()) {
     if (json) {
@@ -62,10 +125,19 @@ int RunStudySingle(const std::string& a, const std::string& b, const std::string
     return 1;
   }
   std::string text;
-  if (json) {
-    text = study::StudyJson(outcome.study) + '\n';
-  } else {
-    AppendLines(outcome.study, text);
+  switch (format) {
+    case StudyFormat::kText:
+      AppendLines(outcome.study, text);
+      break;
+    case StudyFormat::kJson:
+      text = study::StudyJson(outcome.study) + '\n';
+      break;
+    case StudyFormat::kLatex:
+      text = study::StudyLatexDocument(outcome.study);
+      break;
+    case StudyFormat::kLatexFragment:
+      text = study::StudyLatexFragment(outcome.study);
+      break;
   }
   out << text;
   if (!plot) return 0;
@@ -81,32 +153,30 @@ int RunStudySingle(const std::string& a, const std::string& b, const std::string
   return 1;
 }
 
-void StudyLine(std::string_view line, bool json, std::string& out) {
-  const LineFields fields = SplitLine(line);
-  if (!fields.error.empty()) {
-    out += json ? study::ErrorJson("input", fields.error) : "error: " + fields.error + "\n";
-    return;
+int RunStudyBatch(int in, int out, StudyFormat format) {
+  std::size_t number = 0;
+  bool refused = false;
+  const auto answer = [&](std::string_view line, std::string& text) {
+    StudyLine(line, ++number, format, text, refused);
+  };
+  int code = 0;
+  if (format == StudyFormat::kLatex) {
+    code = RunLines(in, out, answer, study::LatexPreamble(), study::LatexEnd());
+  } else if (format == StudyFormat::kLatexFragment) {
+    code = RunLines(in, out, answer, study::LatexPackagesComment());
+  } else {
+    code = RunLines(in, out, answer);
   }
-  try {
-    const study::StudyOutcome outcome =
-        study::StudyTrinomial(fields.texts[0], fields.texts[1], fields.texts[2], DecimalMark());
-    if (json) {
-      out += outcome.Studied() ? study::StudyJson(outcome.study)
-                               : study::ErrorJson(outcome.error, outcome.message);
-    } else if (outcome.Studied()) {
-      AppendLines(outcome.study, out);
-    } else {
-      out += std::string(KindName(outcome.error)) + ": " + ErrorBoxText(outcome.message) + "\n";
-    }
-  } catch (const std::bad_alloc&) {
-    constexpr std::string_view kNoMemory = "mémoire insuffisante pour cette ligne";
-    out += json ? study::ErrorJson("memory", kNoMemory) : "error: " + std::string(kNoMemory) + "\n";
-  }
+  return code == 0 && refused ? 1 : code;
 }
 
-int RunStudyBatch(int in, int out, bool json) {
-  return RunLines(
-      in, out, [json](std::string_view line, std::string& text) { StudyLine(line, json, text); });
+int RunWorksheet(int count, std::optional<std::uint64_t> seed, std::ostream& out) {
+  if (!seed) {
+    std::random_device device;
+    seed = (std::uint64_t{device()} << 32) ^ device();
+  }
+  out << study::WorksheetLatex(count, *seed, DecimalMark());
+  return 0;
 }
 
 }  // namespace solveur::cli

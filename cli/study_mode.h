@@ -1,6 +1,7 @@
-// The exact study from the command line: French text, or JSON.
+// The exact study from the command line: French text, JSON, or LaTeX.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -8,21 +9,32 @@
 
 namespace solveur::cli {
 
+enum class StudyFormat : unsigned char {
+  kText,
+  kJson,           // one object per study
+  kLatex,          // one whole document, whatever the count of studies
+  kLatexFragment,  // the body alone, after a comment naming its packages
+};
+
 // Studies a·x² + b·x + c for the three coefficient texts with the process's
-// decimal mark and writes the study to `out`: its lines, or with `json` one
-// JSON object on one line. A coefficient the window rejects gives the
-// window's error box text on `err` (as JSON, on `out`) and exit code 1.
+// decimal mark and writes the study to `out` in `format`. A coefficient the
+// window rejects gives the window's error box text on `err` (as JSON, on
+// `out`) and exit code 1.
 // With `plot`, the parabola also goes to that file (UTF-8 path), replaced
 // whole or left as it was; no parabola to draw, or a file that cannot be
 // written, is said on `err` with exit code 1.
-int RunStudySingle(const std::string& a, const std::string& b, const std::string& c, bool json,
-                   const std::optional<std::string>& plot, std::ostream& out, std::ostream& err);
+int RunStudySingle(const std::string& a, const std::string& b, const std::string& c,
+                   StudyFormat format, const std::optional<std::string>& plot, std::ostream& out,
+                   std::ostream& err);
 
-// One input line's study, appended to `out` without the last line end: the
-// study's lines followed by an empty line, or one JSON object (JSON Lines).
-void StudyLine(std::string_view line, bool json, std::string& out);
+// Batch mode: one study per line of `in`: the study's lines followed by an
+// empty line, one JSON object per line (JSON Lines), or in LaTeX one document
+// (or fragment) holding them all, where a line the window rejects is named
+// and its error written on standard error (exit code 1).
+int RunStudyBatch(int in, int out, StudyFormat format);
 
-// Batch mode: one study per line of `in`.
-int RunStudyBatch(int in, int out, bool json);
+// A worksheet of `count` exercises and its corrections, as a LaTeX document;
+// without a seed, a new one each run.
+int RunWorksheet(int count, std::optional<std::uint64_t> seed, std::ostream& out);
 
 }  // namespace solveur::cli

@@ -50,10 +50,17 @@ int RunTool(int argc, const char* const* argv) {
   ReadDecimalMark(mark ? std::optional<std::string_view>(*mark) : std::nullopt);
 
   const auto& c = options.coefficients;
+  if (options.worksheet)
+    return Flushed(RunWorksheet(*options.worksheet, options.seed, StandardOutput()));
   if (options.study) {
-    if (c.empty()) return RunStudyBatch(0, 1, options.json);
-    return Flushed(RunStudySingle(c[0], c[1], c[2], options.json, options.plot, StandardOutput(),
-                                  StandardError()));
+    const StudyFormat format = options.latex == Options::Latex::kDocument ? StudyFormat::kLatex
+                               : options.latex == Options::Latex::kFragment
+                                   ? StudyFormat::kLatexFragment
+                               : options.json ? StudyFormat::kJson
+                                              : StudyFormat::kText;
+    if (c.empty()) return RunStudyBatch(0, 1, format);
+    return Flushed(
+        RunStudySingle(c[0], c[1], c[2], format, options.plot, StandardOutput(), StandardError()));
   }
   if (c.empty()) return RunBatch(0, 1, options.trace);
   return Flushed(RunSingle(c[0], c[1], c[2], options.trace, StandardOutput(), StandardError()));
