@@ -199,8 +199,8 @@ void Quadratic(Writer& w, const Study& study) {
       break;
   }
   w.Paragraph("Sommet de la parabole~: $S(" + LatexRational(q.vertexX) + " \\mathbin{;} " +
-              LatexRational(q.vertexY) +
-              "\\right)$~; axe de symétrie~: $x = " + LatexRational(q.vertexX) + "$");
+              LatexRational(q.vertexY) + ")$~; axe de symétrie~: $x = " + LatexRational(q.vertexX) +
+              "$");
   w.Paragraph(std::string(q.minimum ? "$a > 0$~: $f$ admet un minimum, $"
                                     : "$a < 0$~: $f$ admet un maximum, $") +
               w.WithDecimal(q.vertexY) + "$, atteint en $x = " + w.WithDecimal(q.vertexX) + "$.");

@@ -54,6 +54,13 @@ using Coefficients = std::array<Rational, 3>;
 // a(x − r)(x − s).
 Coefficients FromRoots(long a, long r, long s) { return {a, -a * (r + s), a * r * s}; }
 
+// Coefficients one types at a glance.
+bool Small(const Coefficients& c) {
+  for (const Rational& q : c)
+    if (abs(q) > 30) return false;
+  return true;
+}
+
 long Discriminant(long a, long b, long c) { return b * b - 4 * a * c; }
 
 bool IsSquare(long n) {
@@ -73,12 +80,12 @@ long Gcd(long x, long y) {
 Coefficients Pick(ExerciseKind kind, Draw& draw) {
   constexpr long kLeading[] = {1, 1, 1, -1, 2, -2, 3};
   switch (kind) {
-    case ExerciseKind::kWholeRoots: {
-      const long r = draw.Nonzero(-6, 6);
-      long s = r;
-      while (s == r) s = draw.Nonzero(-6, 6);
-      return FromRoots(draw.OneOf(kLeading), r, s);
-    }
+    case ExerciseKind::kWholeRoots:
+      for (;;) {
+        const long r = draw.Nonzero(-6, 6), s = draw.Nonzero(-6, 6);
+        const Coefficients c = FromRoots(draw.OneOf(kLeading), r, s);
+        if (r != s && Small(c)) return c;
+      }
     case ExerciseKind::kRationalRoots: {
       // s(px − m)(qx − n), m/p not whole.
       const long p = draw.Between(2, 4), q = draw.Between(1, 3);
@@ -106,16 +113,18 @@ Coefficients Pick(ExerciseKind kind, Draw& draw) {
         const long a = draw.OneOf(kLeading), b = draw.Between(-6, 6), c = draw.Nonzero(-9, 9);
         if (Discriminant(a, b, c) < 0) return {a, b, c};
       }
-    case ExerciseKind::kDecimals: {
+    case ExerciseKind::kDecimals:
       // Whole roots, every coefficient divided by 2 or by 10: 0,5x² − 0,5x − 3.
-      const long r = draw.Nonzero(-5, 5);
-      long s = r;
-      while (s == r) s = draw.Nonzero(-5, 5);
-      constexpr long kSmall[] = {1, -1, 2, 3};
-      const Coefficients whole = FromRoots(draw.OneOf(kSmall), r, s);
-      const Rational divisor = draw.Below(2) == 0 ? 2 : 10;
-      return {whole[0] / divisor, whole[1] / divisor, whole[2] / divisor};
-    }
+      for (;;) {
+        const long r = draw.Nonzero(-5, 5), s = draw.Nonzero(-5, 5);
+        constexpr long kSmall[] = {1, -1, 2, 3};
+        const Coefficients whole = FromRoots(draw.OneOf(kSmall), r, s);
+        const Rational divisor = draw.Below(2) == 0 ? 2 : 10;
+        const Coefficients c = {whole[0] / divisor, whole[1] / divisor, whole[2] / divisor};
+        const bool decimal =
+            denominator(c[0]) != 1 || denominator(c[1]) != 1 || denominator(c[2]) != 1;
+        if (r != s && decimal && Small(whole)) return c;
+      }
     case ExerciseKind::kFirstDegree:
       return {0, draw.Nonzero(-5, 5), draw.Nonzero(-9, 9)};
   }

@@ -60,7 +60,34 @@ INSTANTIATE_TEST_SUITE_P(
                   "--plot demande les trois coefficients A B C sur la ligne de commande"},
         UsageCase{{"--study", "--plot"}, "--plot attend le nom d'un fichier SVG"},
         UsageCase{{"--study", "--trace"},
-                  "--trace ne s'emploie pas avec --study (l'étude est exacte)"}));
+                  "--trace ne s'emploie pas avec --study (l'étude est exacte)"},
+        UsageCase{{"--latex", "1", "2", "3"}, "--latex ne s'emploie qu'avec --study"},
+        UsageCase{{"--latex-fragment"}, "--latex-fragment ne s'emploie qu'avec --study"},
+        UsageCase{{"--study", "--latex", "--json"},
+                  "--latex et --json ne s'emploient pas ensemble"},
+        UsageCase{{"--study", "--latex-fragment", "--latex"},
+                  "--latex et --latex-fragment ne s'emploient pas ensemble"},
+        UsageCase{{"--worksheet", "5", "1", "2", "3"},
+                  "--worksheet choisit les équations : il n'attend pas de coefficients"},
+        UsageCase{{"--worksheet"}, "--worksheet attend un nombre d'exercices de 1 à 100"},
+        UsageCase{{"--worksheet", "0"},
+                  "--worksheet attend un nombre d'exercices de 1 à 100, pas « 0 »"},
+        UsageCase{{"--worksheet", "101"},
+                  "--worksheet attend un nombre d'exercices de 1 à 100, pas « 101 »"},
+        UsageCase{{"--worksheet", "+5"},
+                  "--worksheet attend un nombre d'exercices de 1 à 100, pas « +5 »"},
+        UsageCase{{"--worksheet", "5x"},
+                  "--worksheet attend un nombre d'exercices de 1 à 100, pas « 5x »"},
+        UsageCase{{"--worksheet", "5", "--study"}, "--worksheet ne s'emploie pas avec --study"},
+        UsageCase{{"--worksheet", "5", "--latex"}, "--worksheet ne s'emploie pas avec --latex"},
+        UsageCase{{"--worksheet", "5", "--plot", "p.svg"},
+                  "--worksheet ne s'emploie pas avec --plot"},
+        UsageCase{{"--seed", "3"}, "--seed ne s'emploie qu'avec --worksheet"},
+        UsageCase{{"--worksheet", "3", "--seed", "-1"},
+                  "--seed attend un nombre entier de 0 à 18446744073709551615, pas « -1 »"},
+        UsageCase{{"--worksheet", "3", "--seed", "18446744073709551616"},
+                  "--seed attend un nombre entier de 0 à 18446744073709551615, pas « "
+                  "18446744073709551616 »"}));
 
 TEST(Help, PrintsTheUsageAndSucceeds) {
   for (const auto& args :

@@ -88,4 +88,52 @@ TEST(Study, PlotWritesTheParabola) {
   EXPECT_EQ(kept.Read(), "before");
 }
 
+// LaTeX in batch mode: one document; a refused line is named by its number
+// alone, what it held said on standard error, so that no typed text reaches
+// LaTeX.
+TEST(Study, LatexBatchIsOneDocument) {
+  const ToolRun run = RunCli({"--decimal-mark", ",", "--study", "--latex"},
+                             "1\t6\t-13\n\\input{x}\t1\t1\n0\t2\t-3\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.out.starts_with("\\documentclass")) << run.out.substr(0, 80);
+  EXPECT_TRUE(run.out.ends_with("\\end{document}\n"));
+  EXPECT_NE(run.out.find("$f(x) = x^2 + 6x - 13$"), std::string::npos);
+  EXPECT_NE(run.out.find("\\subsection*{Ligne 2~: pas d'étude}"), std::string::npos);
+  EXPECT_NE(run.out.find("$2x - 3 = 0$"), std::string::npos);
+  EXPECT_EQ(run.out.find("\\input{x}"), std::string::npos);
+  EXPECT_EQ(run.err,
+            "solveur-cli : ligne 2 : '\\input{x}' n'est pas une valeur en virgule flottante "
+            "correcte.\n");
+}
+
+TEST(Study, LatexFragmentNamesItsPackages) {
+  const ToolRun run =
+      RunCli({"--decimal-mark", ".", "--study", "--latex-fragment", "2", "-1", "-6"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(
+      run.out.starts_with("% Écrit par solveur-cli. Paquets demandés, dans le préambule :\n"
+                          "%   \\usepackage{amsmath,amssymb}\n"
+                          "%   \\usepackage{tkz-tab}\n\\subsection*{"))
+      << run.out.substr(0, 200);
+  EXPECT_EQ(run.out.find("\\begin{document}"), std::string::npos);
+  EXPECT_NE(run.out.find("\\tkzTabLine{, +, z, -, z, +, }"), std::string::npos);
+}
+
+// The same seed, the same sheet; without one, the seed drawn is written at
+// the top, so that the sheet can be made again.
+TEST(Worksheet, TheSeedMakesTheSheet) {
+  const ToolRun one = RunCli({"--decimal-mark", ",", "--worksheet", "3", "--seed", "1"});
+  EXPECT_EQ(one.exitCode, 0);
+  EXPECT_TRUE(one.out.starts_with("% Écrit par solveur-cli --worksheet 3 --seed 1\n")) << one.out;
+  EXPECT_NE(
+      one.out.find("\\paragraph{Exercice 1~:}\nOn considère le trinôme $f(x) = 2x^2 + 5x + 2$."),
+      std::string::npos);
+  EXPECT_EQ(RunCli({"--decimal-mark", ",", "--worksheet", "3", "--seed", "1"}).out, one.out);
+  const ToolRun drawn = RunCli({"--decimal-mark", ",", "--worksheet", "3"});
+  const std::string head = "% Écrit par solveur-cli --worksheet 3 --seed ";
+  ASSERT_TRUE(drawn.out.starts_with(head));
+  const std::string seed = drawn.out.substr(head.size(), drawn.out.find('\n') - head.size());
+  EXPECT_EQ(RunCli({"--decimal-mark", ",", "--worksheet", "3", "--seed", seed}).out, drawn.out);
+}
+
 }  // namespace
