@@ -362,7 +362,7 @@ std::string LatexPreamble() {
 std::string_view LatexEnd() { return "\\end{document}\n"; }
 
 std::string_view LatexPackagesComment() {
-  return "% Écrit par solveur-cli. Paquets demandés, dans le préambule :\n"
+  return "% Écrit par Solveur. Paquets demandés, dans le préambule :\n"
          "%   \\usepackage{amsmath,amssymb}\n"
          "%   \\usepackage{tkz-tab}\n";
 }

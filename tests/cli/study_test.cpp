@@ -111,7 +111,7 @@ TEST(Study, LatexFragmentNamesItsPackages) {
       RunCli({"--decimal-mark", ".", "--study", "--latex-fragment", "2", "-1", "-6"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(
-      run.out.starts_with("% Écrit par solveur-cli. Paquets demandés, dans le préambule :\n"
+      run.out.starts_with("% Écrit par Solveur. Paquets demandés, dans le préambule :\n"
                           "%   \\usepackage{amsmath,amssymb}\n"
                           "%   \\usepackage{tkz-tab}\n\\subsection*{"))
       << run.out.substr(0, 200);
