@@ -280,6 +280,19 @@ const EtudeLien = byId('EtudeLien');
 const LienEquation = byId('LienEquation');
 const LienCopie = byId('LienCopie');
 
+// The study's blocks, each of which scrolls by itself when no line can hold
+// it (a value of hundreds of digits): marked wide for the style sheet, and
+// given the focus, so that the keyboard scrolls it too.
+const ScrollingBlocks = ':scope > div > :is(p, math, .table, .chain)';
+const WideBlocks = new ResizeObserver((entries) => {
+  for (const { target } of entries) {
+    const wide = target.scrollWidth > target.clientWidth;
+    target.classList.toggle('wide', wide);
+    if (wide) target.tabIndex = 0;
+    else target.removeAttribute('tabindex');
+  }
+});
+
 // Markup that the module wrote, as a node of this page: well-formed XML, or
 // an error.
 function Parsed(markup) {
@@ -313,12 +326,12 @@ function ShowStudy(a, b, c) {
   LienCopie.textContent = '';
   EtudeLien.hidden = false;
   EtudeVide.hidden = true;
-  EtudeCorps.tabIndex = 0;
+  for (const block of EtudeCorps.querySelectorAll(ScrollingBlocks)) WideBlocks.observe(block);
 }
 
 function ClearStudy() {
+  WideBlocks.disconnect();
   EtudeCorps.replaceChildren();
-  EtudeCorps.removeAttribute('tabindex');
   EtudeParabole.replaceChildren();
   EtudeFigure.hidden = true;
   EtudeLien.hidden = true;

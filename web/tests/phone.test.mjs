@@ -95,6 +95,31 @@ describe('the layout of a small screen', () => {
     });
   }
 
+  // A value no line can hold scrolls in its own block, which the keyboard can
+  // reach; the page, and the rest of the study, stay put.
+  for (const [name, width, height] of phones) {
+    test(`${name}: a value of hundreds of digits scrolls by itself, the page not at all`, async () => {
+      const long = `0,${'3'.repeat(150)}1`;
+      const page = await session.open('fr-FR', { ...phone(width, height), search: `?a=1&b=${long}&c=-1` });
+      const { scrollWidth, blocks } = await page.evaluate(() => ({
+        scrollWidth: document.documentElement.scrollWidth,
+        blocks: [...document.querySelectorAll('#EtudeCorps > div > *')].map((block) => ({
+          text: block.textContent.slice(0, 40),
+          right: block.getBoundingClientRect().right,
+          overflows: block.scrollWidth > block.clientWidth,
+          scrolls: getComputedStyle(block).overflowX === 'auto' && block.tabIndex === 0,
+        })),
+      }));
+      assert.equal(scrollWidth, width);
+      for (const block of blocks) {
+        assert.ok(block.right <= width, `${block.text}: inside the screen`);
+        assert.equal(block.scrolls, block.overflows, `${block.text}: scrolls, by the keyboard too, exactly when too wide`);
+      }
+      assert.ok(blocks.find((block) => block.text.startsWith('Δ')).scrolls, 'Δ, of some 300 digits, scrolls');
+      await page.context().close();
+    });
+  }
+
   test("the window's layout from its width up, the phone's below it", async () => {
     for (const [width, form] of [[653, 'phone'], [654, 'window'], [1280, 'window']]) {
       const page = await session.open('fr-FR', { viewport: { width, height: 700 } });
