@@ -116,7 +116,7 @@ describe('the layout of a small screen', () => {
         assert.equal(block.scrolls, block.overflows, `${block.text}: scrolls, by the keyboard too, exactly when too wide`);
       }
       assert.ok(blocks.find((block) => block.text.startsWith('Δ')).scrolls, 'Δ, of some 300 digits, scrolls');
-      await page.context().close();
+      await page.close();
     });
   }
 
