@@ -131,6 +131,10 @@ class ErrorBoxTest : public QObject {
   }
 
   void boxOnTheMonitorOfTheActiveWindow() {
+    if (TheCompositorPlacesAndActivates())
+      QSKIP(
+          "On Wayland the compositor places every window, a box too, on the monitor it "
+          "chooses, and Weston's headless compositor has a single one.");
     QCOMPARE(QGuiApplication::screens().size(), 2);
     const auto form = ShowForm();
     QVERIFY(form);

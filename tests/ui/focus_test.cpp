@@ -97,7 +97,7 @@ class FocusTest : public QObject {
     QFETCH(QString, found);
     Nested nested;
     nested.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&nested.window));
+    QVERIFY(WaitForWindowActive(&nested.window));
     for (const QString& name : disabled) nested.Named(name)->setEnabled(false);
     for (const QString& name : hidden) nested.Named(name)->hide();
     for (const QString& name : noTabStop) nested.Named(name)->setFocusPolicy(Qt::ClickFocus);
@@ -142,9 +142,9 @@ class FocusTest : public QObject {
       QWidget other;
       other.show();
       other.activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(&other));
+      QVERIFY(WaitForWindowActive(&other));
       form->activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(form.get()));
+      QVERIFY(WaitForWindowActive(form.get()));
     }
     QCOMPARE(FocusName(), QStringLiteral("Coeff_c"));
     QCOMPARE(field->selectedText(), QStringLiteral("23"));

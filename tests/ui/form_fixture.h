@@ -10,6 +10,7 @@
 #include <span>
 
 #include "tests/support/decimal_mark_scope.h"
+#include "tests/ui/window_system.h"
 #include "ui/Unit1.h"
 
 inline QLineEdit* Field(QWidget& form, const char* name) {
@@ -66,6 +67,6 @@ inline void PressKey(QWidget& form, Qt::Key key, Qt::KeyboardModifiers modifiers
 inline std::unique_ptr<solveur::TForm1> ShowForm() {
   auto form = std::make_unique<solveur::TForm1>();
   form->show();
-  if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
+  if (!WaitForWindowActive(form.get())) return nullptr;
   return form;
 }

@@ -79,8 +79,10 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QString::fromUtf8("Résolution des équations d'ordre 2"));
-    QCOMPARE(form.pos(), QPoint(198, 114));  // the corner of the frame
-    QCOMPARE(form.size(), QSize(654, 321));  // the client area
+    // On Wayland the compositor places the window, wherever it was asked.
+    if (!TheCompositorPlacesAndActivates())
+      QCOMPARE(form.pos(), QPoint(198, 114));  // the corner of the frame
+    QCOMPARE(form.size(), QSize(654, 321));    // the client area
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -206,7 +208,7 @@ class MainWindowTest : public QObject {
     // The reset has run before the window is first shown.
     QCOMPARE(FieldTexts(form), kResetTexts);
     form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(WaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), Field(form, "Coeff_a"));
     QCOMPARE(Field(form, "Coeff_a")->selectedText(), QStringLiteral("1"));
   }
