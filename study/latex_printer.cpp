@@ -41,11 +41,26 @@ class Writer {
     }
   }
 
-  // "value" or "value ≈ decimal" when it is not a whole number.
+  // "value" and, when it is not a whole number, its decimal: "= 0,25" when
+  // that is exact, "≈ 0,618" when rounded.
   std::string WithDecimal(const Real& x) const {
     std::string text = LatexReal(x);
-    if (!IsWhole(x)) text += " \\approx " + LatexDecimal(x, mark_);
-    return text;
+    if (IsWhole(x)) return text;
+    // Below 10^15 the decimal has all its digits; beyond, fifteen.
+    const Integer thousandths = Thousandths(x);
+    const bool exact = x.IsRational() && Rational(thousandths, 1000) == x.rational &&
+                       abs(thousandths) < boost::multiprecision::pow(Integer(10), 18);
+    if (exact) return text + " = " + LatexDecimal(x, mark_);
+    return text + " \\approx " + LatexDecimalText(Rounded(Decimal(x, mark_)), mark_);
+  }
+
+  // A value rounded to the thousandth with its three places: "−7,690".
+  std::string Rounded(std::string decimal) const {
+    if (decimal.find('E') != std::string::npos) return decimal;
+    const std::size_t at = decimal.find(mark_);
+    const std::size_t places = at == std::string::npos ? 0 : decimal.size() - at - mark_.size();
+    if (at == std::string::npos) decimal += mark_;
+    return decimal.append(3 - places, '0');
   }
 
   // A sign or variation table, tkz-tab's columns wide enough for its values.
@@ -67,7 +82,7 @@ class Writer {
 std::string Cell(const Bound& bound, std::string_view name) {
   if (bound.kind == Bound::Kind::kFinite && IsLongValue(bound.value))
     return "$" + std::string(name) + "$";
-  return "$" + LatexBound(bound, FractionStyle::kTable) + "$";
+  return "$" + LatexBound(bound) + "$";
 }
 
 bool WideCell(const Bound& bound) {
@@ -93,7 +108,7 @@ void SignTable(Writer& w, const std::vector<SignInterval>& signs, const std::str
     }
   }
   line += "}";
-  w.Table("{$x$ / 1, $" + name + "$ / 1}{" + values + "}", line, wide);
+  w.Table("{$x$ / 1.4, $" + name + "$ / 1}{" + values + "}", line, wide);
 }
 
 // a(…) with the factor 1 left out, −1 as a minus sign, a fraction in brackets.
@@ -214,7 +229,7 @@ void Quadratic(Writer& w, const Study& study) {
   const std::string high = q.minimum ? "+/ " : "-/ ";
   const std::string low = q.minimum ? "-/ " : "+/ ";
   const Bound alphaAt = Bound::At(q.vertexX), betaAt = Bound::At(q.vertexY);
-  w.Table("{$x$ / 1, $f$ / 2}{$-\\infty$, " + Cell(alphaAt, "\\alpha") + ", $+\\infty$}",
+  w.Table("{$x$ / 1.4, $f$ / 2.4}{$-\\infty$, " + Cell(alphaAt, "\\alpha") + ", $+\\infty$}",
           "\\tkzTabVar{" + high + ", " + low + Cell(betaAt, "\\beta") + ", " + high + "}", false);
 }
 
