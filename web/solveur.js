@@ -279,6 +279,8 @@ const EtudeParabole = byId('EtudeParabole');
 const EtudeLien = byId('EtudeLien');
 const LienEquation = byId('LienEquation');
 const LienCopie = byId('LienCopie');
+// The study shown, in LaTeX as the module wrote it, for « Copier en LaTeX ».
+let EtudeLatex = '';
 
 // The study's blocks, each of which scrolls by itself when no line can hold
 // it (a value of hundreds of digits): marked wide for the style sheet, and
@@ -319,6 +321,7 @@ function ShowStudy(a, b, c) {
     return;
   }
   EtudeFigure.hidden = !study.svg;
+  EtudeLatex = study.latex;
   const link = new URL(location.href);
   link.search = new URLSearchParams({ a, b, c }).toString();
   link.hash = '';
@@ -336,18 +339,27 @@ function ClearStudy() {
   EtudeFigure.hidden = true;
   EtudeLien.hidden = true;
   LienEquation.removeAttribute('href');
+  EtudeLatex = '';
   LienCopie.textContent = '';
   EtudeVide.textContent = EtudeVideText;
   EtudeVide.hidden = false;
 }
 
-byId('CopierLien').addEventListener('click', () => {
-  const refused = () => { LienCopie.textContent = 'Le navigateur refuse la copie : copiez le lien ci-contre.'; };
+// Copies `text`, then says so, or that the browser refused.
+function Copy(text, copied, refusedText) {
+  const refused = () => { LienCopie.textContent = refusedText; };
   if (!navigator.clipboard) {
     refused();
     return;
   }
-  navigator.clipboard.writeText(LienEquation.href).then(() => { LienCopie.textContent = 'Lien copié.'; }, refused);
+  navigator.clipboard.writeText(text).then(() => { LienCopie.textContent = copied; }, refused);
+}
+
+byId('CopierLien').addEventListener('click', () => {
+  Copy(LienEquation.href, 'Lien copié.', 'Le navigateur refuse la copie : copiez le lien ci-contre.');
+});
+byId('CopierLatex').addEventListener('click', () => {
+  Copy(EtudeLatex, 'LaTeX copié.', 'Le navigateur refuse la copie du LaTeX.');
 });
 
 // ---- Keys ------------------------------------------------------------------

@@ -60,3 +60,11 @@ export function cliStudy(triples, mark) {
   if (lines.length !== triples.length) throw new Error(`solveur-cli gave ${lines.length} studies for ${triples.length}: ${done.stderr}`);
   return lines.map((line) => JSON.parse(line));
 }
+
+// solveur-cli --study --latex-fragment's LaTeX for one triple of texts.
+export function cliLatexFragment([a, b, c], mark) {
+  const done = spawnSync(cli(), ['--decimal-mark', mark, '--study', '--latex-fragment', '--', a, b, c],
+                         { maxBuffer: 1 << 30, encoding: 'utf8' });
+  if (done.status !== 0) throw new Error(`solveur-cli --latex-fragment failed: ${done.stderr}`);
+  return done.stdout;
+}

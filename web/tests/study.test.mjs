@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { fieldTexts, focused, messageBox, onlyIn, phone, selection, setFields, startSession } from './browser.mjs';
-import { cliStudy } from './cli_oracle.mjs';
+import { cliLatexFragment, cliStudy } from './cli_oracle.mjs';
 
 let session;
 before(async () => {
@@ -191,6 +191,8 @@ describe('the section "Étude"', () => {
           assert.match(study.mathml, /^<div xmlns="http:\/\/www.w3.org\/1999\/xhtml"/);
           delete study.mathml;
           delete study.svg;
+          assert.equal(study.latex, cliLatexFragment(texts[i], mark), `${locale} ${texts[i].join(' ')}`);
+          delete study.latex;
         }
         assert.deepEqual(study, expected[i], `${locale} ${texts[i].join(' ')}`);
       });
@@ -338,14 +340,32 @@ describe('the link of the equation shown', () => {
     await opened.close();
   });
 
-  test('a copy the browser refuses says so, the link still there to copy by hand', async () => {
-    const page = await session.open('fr-FR', { search: '?a=1&b=2&c=-3' });
-    await page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError')); });
-    await page.click('#CopierLien');
+  test('the LaTeX control copies the fragment of the equation studied, from the module',
+       onlyIn(['chromium'], "only Chromium's driver grants a page the reading of the clipboard"), async () => {
+    const page = await session.open('fr-FR', { permissions: ['clipboard-read', 'clipboard-write'] });
+    await solve(page, ['1', '6', '-13']);
+    await setFields(page, ['7']);
+    await page.click('#CopierLatex');
     await page.waitForFunction(() => document.getElementById('LienCopie').textContent !== '');
-    assert.equal(await page.textContent('#LienCopie'), 'Le navigateur refuse la copie : copiez le lien ci-contre.');
-    assert.equal(new URL(await page.getAttribute('#LienEquation', 'href')).search, '?a=1&b=2&c=-3');
+    assert.equal(await page.textContent('#LienCopie'), 'LaTeX copié.');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.ok(copied.startsWith('% Écrit par Solveur. Paquets demandés, dans le préambule :\n'), copied);
+    assert.ok(copied.includes('\\subsection*{Étude du trinôme $f(x) = x^2 + 6x - 13$'), copied);
+    assert.ok(copied.includes('\\tkzTabLine{, +, z, -, z, +, }'), copied);
     await page.close();
+  });
+
+  test('a copy the browser refuses says so, the link still there to copy by hand', async () => {
+    for (const [control, says] of [['#CopierLien', 'Le navigateur refuse la copie : copiez le lien ci-contre.'],
+                                   ['#CopierLatex', 'Le navigateur refuse la copie du LaTeX.']]) {
+      const page = await session.open('fr-FR', { search: '?a=1&b=2&c=-3' });
+      await page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError')); });
+      await page.click(control);
+      await page.waitForFunction(() => document.getElementById('LienCopie').textContent !== '');
+      assert.equal(await page.textContent('#LienCopie'), says);
+      assert.equal(new URL(await page.getAttribute('#LienEquation', 'href')).search, '?a=1&b=2&c=-3');
+      await page.close();
+    }
   });
 });
 

@@ -18,6 +18,7 @@
 #include "solver/failure.h"
 #include "solver/solve_equation.h"
 #include "study/json_printer.h"
+#include "study/latex_printer.h"
 #include "study/mathml_printer.h"
 #include "study/study.h"
 #include "study/svg_printer.h"
@@ -145,6 +146,8 @@ extern "C" {
     gStudy +=
         ",\"mathml\":" + solveur::study::JsonString(solveur::study::StudyMathMl(outcome.study));
     gStudy += ",\"svg\":" + solveur::study::JsonString(solveur::study::ParabolaSvg(outcome.study));
+    gStudy += ",\"latex\":" +
+              solveur::study::JsonString(solveur::study::StudyLatexFragment(outcome.study));
     gStudy += "}";
   }
   gTable[0] = Address(gStudy.data());
