@@ -378,6 +378,7 @@ std::string_view LatexEnd() { return "\\end{document}\n"; }
 
 std::string_view LatexPackagesComment() {
   return "% Écrit par Solveur. Paquets demandés, dans le préambule :\n"
+         "%   \\usepackage[T1]{fontenc}\n"
          "%   \\usepackage{amsmath,amssymb}\n"
          "%   \\usepackage{tkz-tab}\n";
 }

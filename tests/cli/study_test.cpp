@@ -112,6 +112,7 @@ TEST(Study, LatexFragmentNamesItsPackages) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(
       run.out.starts_with("% Écrit par Solveur. Paquets demandés, dans le préambule :\n"
+                          "%   \\usepackage[T1]{fontenc}\n"
                           "%   \\usepackage{amsmath,amssymb}\n"
                           "%   \\usepackage{tkz-tab}\n\\subsection*{"))
       << run.out.substr(0, 200);

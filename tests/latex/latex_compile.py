@@ -8,6 +8,9 @@
     latex_compile.py CLI random MARK COUNT    COUNT seeded random studies in one
                                               document, decimals in MARK: no error
     latex_compile.py CLI worksheet COUNT      a worksheet: no error
+    latex_compile.py CLI fragment TABLE.tsv   the fragments of the table's studies in
+                                              a bare document with the packages that
+                                              their comment names: no error
 
 Each document is compiled in a folder of its own, and pdflatex's time printed.
 """
@@ -200,8 +203,19 @@ def worksheet(cli, count):
     compile_latex(run.stdout, "worksheet")
 
 
+def fragment(cli, table):
+    lines = Path(table).read_text(encoding="utf-8")
+    run = run_cli(cli, ["--decimal-mark", ",", "--study", "--latex-fragment"], lines)
+    assert run.returncode == 0, run.stderr.decode()
+    body = run.stdout.decode()
+    packages = re.findall(r"^%   (\\usepackage.*)$", body, re.MULTILINE)
+    assert packages, body[:300]
+    document = "\\documentclass{article}\n" + "\n".join(packages) + "\n\\begin{document}\n" + body + "\\end{document}\n"
+    compile_latex(document.encode(), "fragment")
+
+
 if __name__ == "__main__":
     if shutil.which("pdflatex") is None:
         sys.exit("pdflatex is missing: scripts/setup-debian installs TeX Live")
     cli, mode, *rest = sys.argv[1:]
-    {"textbook": textbook, "random": random_studies, "worksheet": worksheet}[mode](cli, *rest)
+    {"textbook": textbook, "random": random_studies, "worksheet": worksheet, "fragment": fragment}[mode](cli, *rest)
