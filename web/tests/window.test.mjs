@@ -64,6 +64,50 @@ test('every control at its place, with its text, font and colour', async () => {
   }
 });
 
+// The window's own colours, the same in every browser: the system's, which
+// each engine gives its own grey for ButtonFace, only where the user forced
+// colours. Element, property, colour.
+const ownColours = [
+  ['Form1', 'background-color', 'rgb(239, 239, 239)'],
+  ['Form1', 'color', 'rgb(0, 0, 0)'],
+  ['Label8', 'background-color', 'rgb(239, 239, 239)'],
+  ['Coeff_a', 'background-color', 'rgb(255, 255, 255)'],
+  ['Afficheur2', 'background-color', 'rgb(255, 255, 255)'],
+  ['Reset', 'color', 'rgb(0, 0, 0)'],
+  ['PopupMenu1', 'background-color', 'rgb(255, 255, 255)'],
+  ['MessageBox', 'background-color', 'rgb(239, 239, 239)'],
+  ['Etude', 'background-color', 'rgb(255, 255, 255)'],
+  ['Etude', 'color', 'rgb(0, 0, 0)'],
+];
+// A system colour's keyword, not part of a custom property's name.
+const systemColour = /(?<![-\w])(AccentColor|AccentColorText|ActiveText|ButtonBorder|ButtonFace|ButtonText|Canvas|CanvasText|Field|FieldText|GrayText|Highlight|HighlightText|LinkText|Mark|MarkText|SelectedItem|SelectedItemText|VisitedText)(?![-\w])/i;
+
+test("the window's own colours, the system's only where colours are forced", async () => {
+  const got = await page.evaluate((ownColours) =>
+    ownColours.map(([id, property]) => getComputedStyle(document.getElementById(id)).getPropertyValue(property)),
+  ownColours);
+  for (const [i, [id, property, colour]] of ownColours.entries()) assert.equal(got[i], colour, `${id}: ${property}`);
+  // Every declaration of the page's style sheet that names a system colour
+  // sits under forced-colors: active.
+  const declarations = await page.evaluate(() => {
+    const found = [];
+    const walk = (rules, forced) => {
+      for (const rule of rules) {
+        if (rule instanceof CSSMediaRule) walk(rule.cssRules, forced || /forced-colors:\s*active/.test(rule.conditionText));
+        else if (rule.cssRules?.length) walk(rule.cssRules, forced);
+        if (!(rule instanceof CSSStyleRule)) continue;
+        for (const property of rule.style) found.push([rule.selectorText, property, rule.style.getPropertyValue(property), forced]);
+      }
+    };
+    for (const sheet of document.styleSheets) walk(sheet.cssRules, false);
+    return found;
+  });
+  const outside = declarations.filter(([, , value, forced]) => !forced && systemColour.test(value));
+  assert.deepEqual(outside, []);
+  assert.ok(declarations.some(([, property, value, forced]) => forced && property === '--face' && /ButtonFace/i.test(value)),
+    "the window's face is the system's button face where colours are forced");
+});
+
 test('the labels fit their text inside the window, drawn in the shipped fonts', async () => {
   const { overflows, faces, client } = await page.evaluate(async () => {
     await document.fonts.ready;
