@@ -454,6 +454,35 @@ function StandardKeyHandling(control, event) {
 const isContextMenuKey = (event) =>
   event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey);
 
+// The window's Tab cycle wraps within its controls, so F6, which desktop
+// programs use to move between panes and no key of the window uses, leads
+// from the window to the study and from the study back to the window's
+// active control. Before the window's own keys, which never see it.
+document.addEventListener('keydown', (event) => {
+  if (event.key !== 'F6' || event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return;
+  // A box or the menu keeps the focus until it closes, in every engine.
+  if (MessageBox.open || PopupMenu1.matches(':popover-open')) {
+    event.preventDefault();
+    return;
+  }
+  const target = event.target;
+  const inWindow = Form1.contains(target) || target === document.body || target === document.documentElement;
+  if (!inWindow && !Etude.contains(target)) return;
+  event.preventDefault();
+  event.stopImmediatePropagation();
+  if (inWindow) FocusStudy();
+  else if (activeControl) activeControl.focus();
+  else StepFocus(Form1, null, true, TabStep);
+}, { capture: true });
+
+// The study takes the focus only from F6: a click in its text leaves the
+// focus where it was.
+function FocusStudy() {
+  Etude.tabIndex = -1;
+  Etude.focus();
+}
+Etude.addEventListener('blur', () => Etude.removeAttribute('tabindex'));
+
 document.addEventListener('keydown', (event) => {
   if (event.isComposing || MessageBox.open || PopupMenu1.matches(':popover-open')) return;
   const target = event.target;

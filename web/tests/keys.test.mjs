@@ -161,3 +161,69 @@ describe('entering a field', () => {
     assert.deepEqual(await selection(page, 'Coeff_a'), [1, 3]);
   });
 });
+
+// Tab wraps within the window, as it must; F6, a key the table leaves to the
+// browser, leads out to the study and back, where Tab goes on to the study's
+// link and button.
+describe('the way out of the window', () => {
+  const solve = async () => {
+    await setFields(page, ['1', '-3', '2', '', '', '', '']);
+    await page.click('#Resolution');
+    await page.waitForFunction(() => !document.getElementById('EtudeLien').hidden);
+  };
+  // Where the focus is, the selection of a field there.
+  const from = [['Coeff_b', [1, 2]], ['Afficheur2', [0, 3]], ['Reset', null], ['Fin', null]];
+  for (const [id, range] of from) {
+    for (const key of ['F6', 'Shift+F6']) {
+      test(`${key} from ${id} to the study and back, the selection kept`, async () => {
+        await setFields(page, ['100', '-300', '200', '12345', '67890']);
+        await page.evaluate(([id, range]) => {
+          const control = document.getElementById(id);
+          control.focus();
+          if (range) control.setSelectionRange(...range);
+        }, [id, range]);
+        await page.keyboard.press(key);
+        assert.equal(await focused(page), 'Etude');
+        await page.keyboard.press(key);
+        assert.equal(await focused(page), id);
+        if (range) assert.deepEqual(await selection(page, id), range);
+        assert.deepEqual(await fieldTexts(page), ['100', '-300', '200', '12345', '67890', '', '']);
+      });
+    }
+  }
+  test('after F6, Tab reaches the link and « Copier le lien »; F6 there goes back to the window', async () => {
+    await solve();
+    await page.evaluate(() => document.getElementById('Coeff_c').focus());
+    await page.keyboard.press('F6');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'LienEquation');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'CopierLien');
+    await page.keyboard.press('F6');
+    assert.equal(await focused(page), 'Coeff_c');
+  });
+  test('from the page itself, F6 goes to the study', async () => {
+    await page.evaluate(() => document.activeElement?.blur());
+    await page.keyboard.press('F6');
+    assert.equal(await focused(page), 'Etude');
+  });
+  test('with a box up, F6 does nothing', async () => {
+    await setFields(page, ['x', '0', '0']);
+    await page.evaluate(() => document.getElementById('Resolution').focus());
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.getElementById('MessageBox').open);
+    await page.keyboard.press('F6');
+    assert.equal(await focused(page), 'MessageBoxOk');
+    await page.keyboard.press('Enter');
+    assert.equal(await focused(page), 'Resolution');
+  });
+  test('named on the window and the study, and said on the page', async () => {
+    const named = await page.evaluate(() => ['Form1', 'Etude'].map((id) => {
+      const element = document.getElementById(id);
+      const hint = document.getElementById(element.getAttribute('aria-describedby'));
+      return [element.getAttribute('aria-keyshortcuts'), hint?.textContent, hint?.checkVisibility()];
+    }));
+    const hint = "Au clavier, la touche F6 mène de la fenêtre à l'étude, et de l'étude à la fenêtre.";
+    assert.deepEqual(named, [['F6', hint, true], ['F6', hint, true]]);
+  });
+});

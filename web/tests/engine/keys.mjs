@@ -18,7 +18,7 @@ const webDriverKeys = {
   Backspace: '\uE003', Tab: '\uE004', Enter: '\uE006', NumpadEnter: '\uE007', Shift: '\uE008', Control: '\uE009',
   Alt: '\uE00A', Escape: '\uE00C', Space: ' ', PageUp: '\uE00E', PageDown: '\uE00F', End: '\uE010', Home: '\uE011',
   ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Insert: '\uE016', Delete: '\uE017',
-  Meta: '\uE03D', F10: '\uE03A',
+  Meta: '\uE03D', F6: '\uE036', F10: '\uE03A',
 };
 
 export function webDriverKey(name) {

@@ -92,6 +92,11 @@ describe('axe-core', () => {
       await page.click('#Resolution');
       await page.waitForFunction(() => document.getElementById('Afficheur2').value !== '');
       assert.deepEqual((await check(page)).others, [], 'after a solve');
+      // And with the focus led out of the window to the study by F6.
+      await page.keyboard.press('F6');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'Etude');
+      assert.deepEqual((await check(page)).others, [], 'the focus in the study');
+      await page.keyboard.press('F6');
       await page.evaluate(() => document.getElementById('proposde1').click());
       assert.deepEqual((await check(page)).others, [], 'about box');
       await page.close();
