@@ -1,8 +1,5 @@
 #include "study/json_printer.h"
 
-#include <cstdio>
-
-#include "solver/utf8.h"
 #include "study/decimal.h"
 #include "study/exact_text.h"
 #include "study/text_printer.h"
@@ -10,162 +7,161 @@
 namespace solveur::study {
 namespace {
 
-std::string Q(const Rational& q) { return "\"" + JsonRational(q) + "\""; }
+void Q(JsonWriter& w, const Rational& q) { w.String(JsonRational(q)); }
 
 // N, with the decimal the text shows beside a value that is not whole.
-std::string N(const Real& x, std::string_view mark) {
-  std::string out = "{\"rational\": " + Q(x.rational);
-  if (!x.IsRational())
-    out += ", \"sqrt_factor\": " + Q(x.sqrtFactor) + ", \"sqrt_of\": \"" + x.sqrtOf.str() + "\"";
-  if (!IsWhole(x)) out += ", \"decimal\": " + JsonString(Decimal(x, mark));
-  return out + "}";
+void N(JsonWriter& w, const Real& x, std::string_view mark) {
+  w.BeginObject().Key("rational");
+  Q(w, x.rational);
+  if (!x.IsRational()) {
+    Q(w.Key("sqrt_factor"), x.sqrtFactor);
+    w.Key("sqrt_of").String(x.sqrtOf.str());
+  }
+  if (!IsWhole(x)) w.Key("decimal").String(Decimal(x, mark));
+  w.EndObject();
 }
 
-std::string BoundJson(const Bound& bound, std::string_view mark) {
+void BoundJson(JsonWriter& w, const Bound& bound, std::string_view mark) {
   switch (bound.kind) {
     case Bound::Kind::kMinusInfinity:
-      return "\"-inf\"";
+      w.String("-inf");
+      return;
     case Bound::Kind::kPlusInfinity:
-      return "\"+inf\"";
+      w.String("+inf");
+      return;
     case Bound::Kind::kFinite:
-      return N(bound.value, mark);
+      N(w, bound.value, mark);
+      return;
   }
-  return "null";
+  w.Null();
 }
 
-std::string SignsJson(const std::vector<SignInterval>& signs, std::string_view mark) {
-  std::string out = "[";
+void SignsJson(JsonWriter& w, const std::vector<SignInterval>& signs, std::string_view mark) {
+  w.BeginArray();
   for (const SignInterval& s : signs) {
-    if (out.size() > 1) out += ", ";
-    out += "[" + BoundJson(s.from, mark) + ", " + BoundJson(s.to, mark) + ", \"" +
-           (s.sign == Sign::kPositive   ? "+"
-            : s.sign == Sign::kNegative ? "-"
-                                        : "0") +
-           "\"]";
+    w.BeginArray();
+    BoundJson(w, s.from, mark);
+    BoundJson(w, s.to, mark);
+    w.String(s.sign == Sign::kPositive ? "+" : s.sign == Sign::kNegative ? "-" : "0");
+    w.EndArray();
   }
-  return out + "]";
+  w.EndArray();
 }
 
-std::string List(const std::vector<std::string>& items) {
-  std::string out = "[";
-  for (const std::string& item : items) {
-    if (out.size() > 1) out += ", ";
-    out += item;
-  }
-  return out + "]";
-}
-
-void Quadratic(const QuadraticStudy& q, std::string_view mark, std::string& out) {
-  out += ", \"delta\": " + Q(q.delta) + ", \"roots\": ";
-  std::vector<std::string> roots;
+void Quadratic(JsonWriter& w, const QuadraticStudy& q, std::string_view mark) {
+  Q(w.Key("delta"), q.delta);
+  w.Key("roots").BeginArray();
   if (q.rootsKind == RootsKind::kComplexPair) {
-    for (const Complex& z : q.complexRoots)
-      roots.push_back("{\"re\": " + N(z.re, mark) + ", \"im\": " + N(z.im, mark) + "}");
+    for (const Complex& z : q.complexRoots) {
+      w.BeginObject();
+      N(w.Key("re"), z.re, mark);
+      N(w.Key("im"), z.im, mark);
+      w.EndObject();
+    }
   } else {
-    for (const Real& x : q.realRoots) roots.push_back(N(x, mark));
+    for (const Real& x : q.realRoots) N(w, x, mark);
   }
-  out += List(roots);
-  out += ", \"sum\": " + Q(q.sum) + ", \"product\": " + Q(q.product);
-  out += ", \"vertex\": {\"x\": " + Q(q.vertexX) + ", \"y\": " + Q(q.vertexY) + "}";
-  out += ", \"extremum\": \"" + std::string(q.minimum ? "minimum" : "maximum") + "\"";
-  out += ", \"signs\": " + SignsJson(q.signs, mark);
-  out += ", \"canonical\": {\"a\": " + Q(q.canonical.a) + ", \"alpha\": " + Q(q.canonical.alpha) +
-         ", \"beta\": " + Q(q.canonical.beta) + "}";
-  out += ", \"variations\": [[\"-inf\", " + Q(q.vertexX) + ", \"" +
-         (q.variations.increasingFirst ? "increasing" : "decreasing") + "\"], [" + Q(q.vertexX) +
-         ", \"+inf\", \"" + (q.variations.increasingFirst ? "decreasing" : "increasing") + "\"]]";
+  w.EndArray();
+  Q(w.Key("sum"), q.sum);
+  Q(w.Key("product"), q.product);
+  w.Key("vertex").BeginObject();
+  Q(w.Key("x"), q.vertexX);
+  Q(w.Key("y"), q.vertexY);
+  w.EndObject();
+  w.Key("extremum").String(q.minimum ? "minimum" : "maximum");
+  SignsJson(w.Key("signs"), q.signs, mark);
+  w.Key("canonical").BeginObject();
+  Q(w.Key("a"), q.canonical.a);
+  Q(w.Key("alpha"), q.canonical.alpha);
+  Q(w.Key("beta"), q.canonical.beta);
+  w.EndObject();
+  const bool up = q.variations.increasingFirst;
+  w.Key("variations").BeginArray();
+  Q(w.BeginArray().String("-inf"), q.vertexX);
+  w.String(up ? "increasing" : "decreasing").EndArray();
+  Q(w.BeginArray(), q.vertexX);
+  w.String("+inf").String(up ? "decreasing" : "increasing").EndArray();
+  w.EndArray();
 }
 
-void Linear(const LinearStudy& l, std::string_view mark, std::string& out) {
+void Linear(JsonWriter& w, const LinearStudy& l, std::string_view mark) {
+  w.Key("roots");
   switch (l.solutions) {
     case LinearStudy::Solutions::kOne:
-      out += ", \"roots\": [" + N(l.root, mark) + "]";
+      N(w.BeginArray(), l.root, mark);
+      w.EndArray();
       break;
     case LinearStudy::Solutions::kAll:
-      out += ", \"roots\": \"all\"";
+      w.String("all");
       break;
     case LinearStudy::Solutions::kNone:
-      out += ", \"roots\": []";
+      w.BeginArray().EndArray();
       break;
   }
-  out += ", \"signs\": " + SignsJson(l.signs, mark);
+  SignsJson(w.Key("signs"), l.signs, mark);
 }
 
-std::string ErrorObject(std::string_view kind, std::string_view message) {
-  return "{\"kind\": " + JsonString(kind) + ", \"message\": " + JsonString(message) + "}";
-}
-
-std::string ErrorObject(ErrorKind kind, std::string_view message) {
-  return ErrorObject(KindName(kind), ErrorBoxText(message));
+void ErrorObject(JsonWriter& w, std::string_view kind, std::string_view message) {
+  w.BeginObject().Key("kind").String(kind).Key("message").String(message).EndObject();
 }
 
 }  // namespace
 
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  while (!text.empty()) {
-    const std::size_t valid = ValidUtf8Prefix(text);
-    for (char ch : text.substr(0, valid)) {
-      const auto byte = static_cast<unsigned char>(ch);
-      if (ch == '"' || ch == '\\') {
-        out += '\\';
-        out += ch;
-      } else if (byte < 0x20) {
-        out += "\\u00";
-        out += "0123456789abcdef"[byte >> 4];
-        out += "0123456789abcdef"[byte & 15];
-      } else {
-        out += ch;
-      }
-    }
-    if (valid == text.size()) break;
-    out += "\\ufffd";
-    text.remove_prefix(valid + 1);
-  }
-  return out + "\"";
-}
-
-std::string StudyJson(const Study& study) {
-  std::string out = "{";
+void StudyMembers(JsonWriter& w, const Study& study) {
   if (study.coefficients) {
     const auto& [a, b, c] = *study.coefficients;
-    out += "\"a\": " + Q(a) + ", \"b\": " + Q(b) + ", \"c\": " + Q(c) + ", ";
+    Q(w.Key("a"), a);
+    Q(w.Key("b"), b);
+    Q(w.Key("c"), c);
   } else {
     // A value too long to study is left out; those that are not stay.
     for (std::size_t i = 0; i < 3; ++i)
-      if (study.tooLong.known[i])
-        out += "\"" + std::string(1, "abc"[i]) + "\": " + Q(*study.tooLong.known[i]) + ", ";
+      if (study.tooLong.known[i]) Q(w.Key(std::string(1, "abc"[i])), *study.tooLong.known[i]);
   }
-  out += "\"degree\": " + std::to_string(study.degree);
+  w.Key("degree").Integer(study.degree);
   if (study.tooLong.axis) {
-    out += ", \"sum\": " + Q(*study.tooLong.sum) +
-           ", \"vertex\": {\"x\": " + Q(*study.tooLong.axis) + "}";
+    Q(w.Key("sum"), *study.tooLong.sum);
+    w.Key("vertex").BeginObject();
+    Q(w.Key("x"), *study.tooLong.axis);
+    w.EndObject();
   }
   if (study.degree == 2 && !study.quadratic)
-    out += std::string(", \"extremum\": \"") + (study.aPositive ? "minimum" : "maximum") + "\"";
-  if (study.quadratic) Quadratic(*study.quadratic, study.mark, out);
-  if (study.linear) Linear(*study.linear, study.mark, out);
-  out += ", \"window_agrees\": ";
-  out += study.windowAgrees ? (*study.windowAgrees ? "true" : "false") : "null";
-  std::vector<std::string> fields;
-  for (const std::string& field : study.window.fields) fields.push_back(JsonString(field));
-  out += ", \"window\": {\"fields\": " + List(fields);
-  if (study.window.error != ErrorKind::kNone)
-    out += ", \"error\": " + ErrorObject(study.window.error, study.window.message);
-  out += "}";
-  if (study.tooLong.any) {
-    std::vector<std::string> names;
-    for (const std::string& name : study.tooLong.values) names.push_back(JsonString(name));
-    out += ", \"too_long\": " + List(names);
+    w.Key("extremum").String(study.aPositive ? "minimum" : "maximum");
+  if (study.quadratic) Quadratic(w, *study.quadratic, study.mark);
+  if (study.linear) Linear(w, *study.linear, study.mark);
+  w.Key("window_agrees");
+  if (study.windowAgrees) {
+    w.Bool(*study.windowAgrees);
+  } else {
+    w.Null();
   }
-  std::vector<std::string> lines;
-  for (const std::string& line : StudyLines(study)) lines.push_back(JsonString(line));
-  out += ", \"text\": " + List(lines);
-  return out + "}";
+  w.Key("window").BeginObject().Key("fields").BeginArray();
+  for (const std::string& field : study.window.fields) w.String(field);
+  w.EndArray();
+  if (study.window.error != ErrorKind::kNone)
+    ErrorObject(w.Key("error"), KindName(study.window.error), ErrorBoxText(study.window.message));
+  w.EndObject();
+  if (study.tooLong.any) {
+    w.Key("too_long").BeginArray();
+    for (const std::string& name : study.tooLong.values) w.String(name);
+    w.EndArray();
+  }
+  w.Key("text").BeginArray();
+  for (const std::string& line : StudyLines(study)) w.String(line);
+  w.EndArray();
+}
+
+std::string StudyJson(const Study& study) {
+  JsonWriter w;
+  w.BeginObject();
+  StudyMembers(w, study);
+  return w.EndObject().Take();
 }
 
 std::string ErrorJson(std::string_view kind, std::string_view message) {
-  return "{\"error\": " + ErrorObject(kind, message) + "}";
+  JsonWriter w;
+  ErrorObject(w.BeginObject().Key("error"), kind, message);
+  return w.EndObject().Take();
 }
 
 std::string ErrorJson(ErrorKind kind, std::string_view message) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "study/json_writer.h"
 #include "study/study.h"
 
 namespace solveur::study {
@@ -18,8 +19,8 @@ std::string ErrorJson(ErrorKind kind, std::string_view message);
 // The same for a failure of the tool's own, its message as it stands.
 std::string ErrorJson(std::string_view kind, std::string_view message);
 
-// `text` as a JSON string, quotes included; bytes that are not UTF-8 become
-// U+FFFD.
-std::string JsonString(std::string_view text);
+// The study's members, into an object that `w` has begun, for a caller that
+// adds members of its own.
+void StudyMembers(JsonWriter& w, const Study& study);
 
 }  // namespace solveur::study

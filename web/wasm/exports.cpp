@@ -18,6 +18,7 @@
 #include "solver/failure.h"
 #include "solver/solve_equation.h"
 #include "study/json_printer.h"
+#include "study/json_writer.h"
 #include "study/latex_printer.h"
 #include "study/mathml_printer.h"
 #include "study/study.h"
@@ -126,8 +127,9 @@ extern "C" {
 // Studies the input: Coeff_a, Coeff_b and Coeff_c, then the decimal mark as
 // for solveur_solve. Gives the address and size of one JSON object: the
 // study's, as solveur-cli --study --json writes it, with "mathml" (the page's
-// section, XHTML) and "svg" (the parabola, or "") added; or the error object
-// of a coefficient the window rejects.
+// section, XHTML), "svg" (the parabola, or "") and "latex" (the fragment that
+// « Copier en LaTeX » copies) added; or the error object of a coefficient the
+// window rejects.
 [[clang::export_name("solveur_study")]] const std::uint32_t* SolveurStudy(std::uint32_t a,
                                                                           std::uint32_t b,
                                                                           std::uint32_t c,
@@ -141,14 +143,12 @@ extern "C" {
   if (!outcome.Studied()) {
     gStudy = solveur::study::ErrorJson(outcome.error, outcome.message);
   } else {
-    gStudy = solveur::study::StudyJson(outcome.study);
-    gStudy.pop_back();  // the object's closing brace
-    gStudy +=
-        ",\"mathml\":" + solveur::study::JsonString(solveur::study::StudyMathMl(outcome.study));
-    gStudy += ",\"svg\":" + solveur::study::JsonString(solveur::study::ParabolaSvg(outcome.study));
-    gStudy += ",\"latex\":" +
-              solveur::study::JsonString(solveur::study::StudyLatexFragment(outcome.study));
-    gStudy += "}";
+    solveur::study::JsonWriter json;
+    solveur::study::StudyMembers(json.BeginObject(), outcome.study);
+    json.Key("mathml").String(solveur::study::StudyMathMl(outcome.study));
+    json.Key("svg").String(solveur::study::ParabolaSvg(outcome.study));
+    json.Key("latex").String(solveur::study::StudyLatexFragment(outcome.study));
+    gStudy = json.EndObject().Take();
   }
   gTable[0] = Address(gStudy.data());
   gTable[1] = static_cast<std::uint32_t>(gStudy.size());
