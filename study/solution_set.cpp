@@ -1,0 +1,62 @@
+#include "study/solution_set.h"
+
+#include <cassert>
+
+namespace solveur::study {
+namespace {
+
+bool Holds(Sign sign, Relation relation) {
+  switch (relation) {
+    case Relation::kEqual:
+      return sign == Sign::kZero;
+    case Relation::kGreater:
+      return sign == Sign::kPositive;
+    case Relation::kGreaterOrEqual:
+      return sign != Sign::kNegative;
+    case Relation::kLess:
+      return sign == Sign::kNegative;
+    case Relation::kLessOrEqual:
+      return sign != Sign::kPositive;
+  }
+  return false;
+}
+
+}  // namespace
+
+SolutionSet SolutionSetOf(const std::vector<SignInterval>& signs, Relation relation) {
+  assert(!signs.empty() && signs.front().from.kind == Bound::Kind::kMinusInfinity &&
+         signs.back().to.kind == Bound::Kind::kPlusInfinity);
+  SolutionSet set;
+  // Whether the last interval of `set` reaches the piece taken next, which
+  // then extends it rather than starting one of its own.
+  bool reaching = false;
+  for (const SignInterval& piece : signs) {
+    // The open interval between the ends, where f has the piece's sign.
+    if (Holds(piece.sign, relation)) {
+      if (reaching) {
+        set.back().to = piece.to;
+        set.back().toClosed = false;
+      } else {
+        set.push_back({piece.from, piece.to, false, false});
+      }
+      reaching = true;
+    } else {
+      reaching = false;
+    }
+    if (piece.to.kind != Bound::Kind::kFinite) break;
+    // The end itself, where f is zero.
+    if (Holds(Sign::kZero, relation)) {
+      if (reaching) {
+        set.back().toClosed = true;
+      } else {
+        set.push_back({piece.to, piece.to, true, true});
+      }
+      reaching = true;
+    } else {
+      reaching = false;
+    }
+  }
+  return set;
+}
+
+}  // namespace solveur::study

@@ -1,0 +1,35 @@
+// Solution sets over ℝ: of f(x) = 0 and of the four inequalities f(x) > 0,
+// f(x) ≥ 0, f(x) < 0, f(x) ≤ 0, read off the sign table of f.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "study/exact_number.h"
+#include "study/study.h"
+
+namespace solveur::study {
+
+// An interval with exact ends; {x₀} is [x₀ ; x₀]. An infinite end is open.
+struct Interval {
+  Bound from, to;
+  bool fromClosed = false, toClosed = false;
+  friend bool operator==(const Interval&, const Interval&) = default;
+};
+
+// Disjoint intervals in ascending order, none touching the next (ℝ \ {x₀} is
+// two of them); ∅ is the empty list.
+using SolutionSet = std::vector<Interval>;
+
+// How f(x) is compared with 0.
+enum class Relation : unsigned char { kEqual, kGreater, kGreaterOrEqual, kLess, kLessOrEqual };
+
+// The inequalities in the order that a lesson solves them.
+inline constexpr std::array<Relation, 4> kInequalities = {
+    Relation::kGreater, Relation::kGreaterOrEqual, Relation::kLess, Relation::kLessOrEqual};
+
+// The x where f(x) `relation` 0, for f of sign table `signs`: its intervals
+// from −∞ to +∞ one after the other, f zero at each finite end.
+SolutionSet SolutionSetOf(const std::vector<SignInterval>& signs, Relation relation);
+
+}  // namespace solveur::study
