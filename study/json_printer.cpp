@@ -2,6 +2,7 @@
 
 #include "study/decimal.h"
 #include "study/exact_text.h"
+#include "study/solution_set.h"
 #include "study/text_printer.h"
 
 namespace solveur::study {
@@ -48,6 +49,29 @@ void SignsJson(JsonWriter& w, const std::vector<SignInterval>& signs, std::strin
   w.EndArray();
 }
 
+// {">": [intervals], ">=": …, "<": …, "<=": …}, each interval
+// {"from": …, "to": …, "from_closed": …, "to_closed": …}.
+void InequalitiesJson(JsonWriter& w, const std::vector<SignInterval>& signs,
+                      std::string_view mark) {
+  w.BeginObject();
+  for (const Relation relation : kInequalities) {
+    w.Key(relation == Relation::kGreater          ? ">"
+          : relation == Relation::kGreaterOrEqual ? ">="
+          : relation == Relation::kLess           ? "<"
+                                                  : "<=");
+    w.BeginArray();
+    for (const Interval& i : SolutionSetOf(signs, relation)) {
+      w.BeginObject();
+      BoundJson(w.Key("from"), i.from, mark);
+      BoundJson(w.Key("to"), i.to, mark);
+      w.Key("from_closed").Bool(i.fromClosed).Key("to_closed").Bool(i.toClosed);
+      w.EndObject();
+    }
+    w.EndArray();
+  }
+  w.EndObject();
+}
+
 void Quadratic(JsonWriter& w, const QuadraticStudy& q, std::string_view mark) {
   Q(w.Key("delta"), q.delta);
   w.Key("roots").BeginArray();
@@ -70,6 +94,7 @@ void Quadratic(JsonWriter& w, const QuadraticStudy& q, std::string_view mark) {
   w.EndObject();
   w.Key("extremum").String(q.minimum ? "minimum" : "maximum");
   SignsJson(w.Key("signs"), q.signs, mark);
+  InequalitiesJson(w.Key("inequalities"), q.signs, mark);
   w.Key("canonical").BeginObject();
   Q(w.Key("a"), q.canonical.a);
   Q(w.Key("alpha"), q.canonical.alpha);
@@ -99,6 +124,7 @@ void Linear(JsonWriter& w, const LinearStudy& l, std::string_view mark) {
       break;
   }
   SignsJson(w.Key("signs"), l.signs, mark);
+  InequalitiesJson(w.Key("inequalities"), l.signs, mark);
 }
 
 void ErrorObject(JsonWriter& w, std::string_view kind, std::string_view message) {

@@ -29,6 +29,12 @@ TEST(Study, JsonHoldsTheFixedKeys) {
   EXPECT_TRUE(run.out.starts_with(
       R"({"a": "2", "b": "-1", "c": "-6", "degree": 2, "delta": "49", "roots": [{"rational": "-3/2", "decimal": "-1.5"}, {"rational": "2"}], "sum": "1/2", "product": "-3", "vertex": {"x": "1/4", "y": "-49/8"}, "extremum": "minimum", "signs": [["-inf", {"rational": "-3/2", "decimal": "-1.5"}, "+"], [{"rational": "-3/2", "decimal": "-1.5"}, {"rational": "2"}, "-"], [{"rational": "2"}, "+inf", "+"]], )"))
       << run.out;
+  // The inequalities' sets, each end closed or not: f(x) ≥ 0 and f(x) < 0.
+  EXPECT_NE(
+      run.out.find(
+          R"(">=": [{"from": "-inf", "to": {"rational": "-3/2", "decimal": "-1.5"}, "from_closed": false, "to_closed": true}, {"from": {"rational": "2"}, "to": "+inf", "from_closed": true, "to_closed": false}], "<": [{"from": {"rational": "-3/2", "decimal": "-1.5"}, "to": {"rational": "2"}, "from_closed": false, "to_closed": false}], )"),
+      std::string::npos)
+      << run.out;
   EXPECT_NE(run.out.find(R"("window_agrees": true)"), std::string::npos);
   EXPECT_TRUE(run.out.ends_with("]}\n"));
 }
@@ -60,6 +66,10 @@ TEST(Study, BatchWritesJsonLines) {
       << lines[0];
   EXPECT_NE(lines[0].find(R"("window_agrees": false)"), std::string::npos);
   EXPECT_TRUE(lines[1].starts_with(R"({"a": "0", "b": "0", "c": "0", "degree": 0, "roots": "all")"))
+      << lines[1];
+  // 0 = 0: no x with f(x) > 0, every x with f(x) ≥ 0.
+  EXPECT_NE(lines[1].find(R"("inequalities": {">": [], ">=": [{"from": "-inf", "to": "+inf", )"),
+            std::string::npos)
       << lines[1];
   EXPECT_EQ(
       lines[2],

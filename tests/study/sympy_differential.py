@@ -15,7 +15,8 @@ import subprocess
 import sys
 
 import sympy
-from sympy import Rational, sqrt, I, expand, simplify, sign
+from sympy import Rational, sqrt, I, expand, simplify, sign, oo
+from sympy.solvers.inequalities import solve_poly_inequality
 
 
 def coefficient(rng, mark):
@@ -105,6 +106,59 @@ def zero(expr):
     return expand(expr) == 0 or simplify(expr) == 0
 
 
+INEQUALITIES = (">", ">=", "<", "<=")
+
+
+def pieces(intervals):
+    """SymPy's intervals (or a set made of them) as (from, to, from_closed,
+    to_closed) in ascending order, a point as a closed interval."""
+    out = []
+    for s in intervals:
+        parts = s.args if isinstance(s, sympy.Union) else (s,)
+        for part in parts:
+            if isinstance(part, sympy.FiniteSet):
+                out += [(p, p, True, True) for p in part]
+            elif part == sympy.S.Reals:
+                out.append((-oo, oo, False, False))
+            elif part != sympy.S.EmptySet:
+                out.append((part.start, part.end, not part.left_open, not part.right_open))
+    return sorted(out, key=lambda p: sympy.N(p[0], 60) if p[0] != -oo else -oo)
+
+
+def inequality_problems(f, x, got):
+    """The solution sets of f > 0, ≥ 0, < 0 and ≤ 0 against SymPy's solver of
+    polynomial inequalities (the one solve_univariate_inequality calls for a
+    polynomial, without its slow generic path)."""
+    sets = got.get("inequalities")
+    if not isinstance(sets, dict) or sorted(sets) != sorted(INEQUALITIES):
+        return ["schema: inequalities"]
+
+    def end(v, infinite):
+        if v == infinite:
+            return -oo if infinite == "-inf" else oo
+        return n(v) if isinstance(v, dict) and "rational" in v else None
+
+    problems = []
+    for op in INEQUALITIES:
+        ours = []
+        for i in sets[op]:
+            ok = (isinstance(i, dict) and sorted(i) == ["from", "from_closed", "to", "to_closed"] and
+                  isinstance(i["from_closed"], bool) and isinstance(i["to_closed"], bool))
+            lo, hi = (end(i["from"], "-inf"), end(i["to"], "+inf")) if ok else (None, None)
+            if lo is None or hi is None:
+                problems.append(f"schema: inequalities {op}")
+                break
+            ours.append((lo, hi, i["from_closed"], i["to_closed"]))
+        expected = pieces(solve_poly_inequality(sympy.Poly(f, x), op))
+        same = len(ours) == len(expected) and all(
+            o[2:] == e[2:] and all(u == v if v in (-oo, oo) else u not in (-oo, oo) and zero(u - v)
+                                   for u, v in zip(o[:2], e[:2]))
+            for o, e in zip(ours, expected))
+        if not same:
+            problems.append(f"inequality f(x) {op} 0")
+    return problems
+
+
 def check(case, got):
     (ta, a), (tb, b), (tc, c) = case
     x = sympy.Symbol("x")
@@ -153,6 +207,7 @@ def check(case, got):
     else:
         expect("degree", got["degree"] == 0)
         expect("no or all roots", got["roots"] == ("all" if c == 0 else []))
+    problems += inequality_problems(f, x, got)
     return problems
 
 
