@@ -1,7 +1,7 @@
-// The window's colours are its own: run once on a desktop with no theme and
-// once under a dark one (Qt's GTK theme with Adwaita:dark, on Xvfb), the
-// window, its menu, its boxes and its hints show the same colours, those of
-// the design, and not the theme's.
+// The window's colours are its own: run on a desktop with no theme and under
+// dark ones (Qt's GTK theme with Adwaita:dark, on Xvfb; qt6ct with its
+// "darker" colour scheme), the window, its menu, its boxes and its hints show
+// the same colours, those of the design, and not the theme's.
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QToolTip>
@@ -78,16 +78,18 @@ class DesktopThemeTest : public QObject {
   void initTestCase() {
     if (!UnderATheme()) return;
     const QString theme = qEnvironmentVariable("QT_QPA_PLATFORMTHEME");
-    const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                           QStringLiteral("/platformthemes/libq%1.so").arg(theme);
-    if (!QFile::exists(plugin))
-      QSKIP(qPrintable(QStringLiteral("Qt's %1 platform theme is not installed (%2): Debian's "
-                                      "qt6-gtk-platformtheme brings it")
-                           .arg(theme, plugin)));
+    // Qt's own themes are named libq<theme>.so, others lib<theme>.so.
+    const QString plugins =
+        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes/");
+    if (!QFile::exists(plugins + QStringLiteral("libq%1.so").arg(theme)) &&
+        !QFile::exists(plugins + QStringLiteral("lib%1.so").arg(theme)))
+      QSKIP(qPrintable(QStringLiteral("the %1 platform theme is not installed in %2: Debian's %3 "
+                                      "brings it")
+                           .arg(theme, plugins, qEnvironmentVariable("SOLVEUR_THEME_PACKAGE"))));
     // The theme's own colours, which the window must not take.
     QVERIFY2(QApplication::palette().color(QPalette::Window).lightness() < 100,
              qPrintable(QStringLiteral("the %1 theme did not give the application a dark palette "
-                                       "(is GTK_THEME=Adwaita:dark set?)")
+                                       "(is its dark scheme set?)")
                             .arg(theme)));
   }
 
