@@ -54,13 +54,13 @@ void SignsJson(JsonWriter& w, const std::vector<SignInterval>& signs, std::strin
 void InequalitiesJson(JsonWriter& w, const std::vector<SignInterval>& signs,
                       std::string_view mark) {
   w.BeginObject();
-  for (const Relation relation : kInequalities) {
-    w.Key(relation == Relation::kGreater          ? ">"
-          : relation == Relation::kGreaterOrEqual ? ">="
-          : relation == Relation::kLess           ? "<"
-                                                  : "<=");
+  for (const Comparison comparison : kInequalities) {
+    w.Key(comparison == Comparison::kGreater          ? ">"
+          : comparison == Comparison::kGreaterOrEqual ? ">="
+          : comparison == Comparison::kLess           ? "<"
+                                                      : "<=");
     w.BeginArray();
-    for (const Interval& i : SolutionSetOf(signs, relation)) {
+    for (const Interval& i : SolutionSetOf(signs, comparison)) {
       w.BeginObject();
       BoundJson(w.Key("from"), i.from, mark);
       BoundJson(w.Key("to"), i.to, mark);

@@ -5,17 +5,17 @@
 namespace solveur::study {
 namespace {
 
-bool Holds(Sign sign, Relation relation) {
-  switch (relation) {
-    case Relation::kEqual:
+bool Holds(Sign sign, Comparison comparison) {
+  switch (comparison) {
+    case Comparison::kEqual:
       return sign == Sign::kZero;
-    case Relation::kGreater:
+    case Comparison::kGreater:
       return sign == Sign::kPositive;
-    case Relation::kGreaterOrEqual:
+    case Comparison::kGreaterOrEqual:
       return sign != Sign::kNegative;
-    case Relation::kLess:
+    case Comparison::kLess:
       return sign == Sign::kNegative;
-    case Relation::kLessOrEqual:
+    case Comparison::kLessOrEqual:
       return sign != Sign::kPositive;
   }
   return false;
@@ -23,7 +23,7 @@ bool Holds(Sign sign, Relation relation) {
 
 }  // namespace
 
-SolutionSet SolutionSetOf(const std::vector<SignInterval>& signs, Relation relation) {
+SolutionSet SolutionSetOf(const std::vector<SignInterval>& signs, Comparison comparison) {
   assert(!signs.empty() && signs.front().from.kind == Bound::Kind::kMinusInfinity &&
          signs.back().to.kind == Bound::Kind::kPlusInfinity);
   SolutionSet set;
@@ -32,7 +32,7 @@ SolutionSet SolutionSetOf(const std::vector<SignInterval>& signs, Relation relat
   bool reaching = false;
   for (const SignInterval& piece : signs) {
     // The open interval between the ends, where f has the piece's sign.
-    if (Holds(piece.sign, relation)) {
+    if (Holds(piece.sign, comparison)) {
       if (reaching) {
         set.back().to = piece.to;
         set.back().toClosed = false;
@@ -45,7 +45,7 @@ SolutionSet SolutionSetOf(const std::vector<SignInterval>& signs, Relation relat
     }
     if (piece.to.kind != Bound::Kind::kFinite) break;
     // The end itself, where f is zero.
-    if (Holds(Sign::kZero, relation)) {
+    if (Holds(Sign::kZero, comparison)) {
       if (reaching) {
         set.back().toClosed = true;
       } else {

@@ -22,14 +22,14 @@ struct Interval {
 using SolutionSet = std::vector<Interval>;
 
 // How f(x) is compared with 0.
-enum class Relation : unsigned char { kEqual, kGreater, kGreaterOrEqual, kLess, kLessOrEqual };
+enum class Comparison : unsigned char { kEqual, kGreater, kGreaterOrEqual, kLess, kLessOrEqual };
 
 // The inequalities in the order that a lesson solves them.
-inline constexpr std::array<Relation, 4> kInequalities = {
-    Relation::kGreater, Relation::kGreaterOrEqual, Relation::kLess, Relation::kLessOrEqual};
+inline constexpr std::array<Comparison, 4> kInequalities = {
+    Comparison::kGreater, Comparison::kGreaterOrEqual, Comparison::kLess, Comparison::kLessOrEqual};
 
-// The x where f(x) `relation` 0, for f of sign table `signs`: its intervals
+// The x where f(x) `comparison` 0, for f of sign table `signs`: its intervals
 // from −∞ to +∞ one after the other, f zero at each finite end.
-SolutionSet SolutionSetOf(const std::vector<SignInterval>& signs, Relation relation);
+SolutionSet SolutionSetOf(const std::vector<SignInterval>& signs, Comparison comparison);
 
 }  // namespace solveur::study

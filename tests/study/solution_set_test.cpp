@@ -55,8 +55,8 @@ TEST(SolutionSet, FromTheSignTable) {
       {"0", "0", "5", {"∅", kR, kR, "∅", "∅"}},
       {"0", "0", "-5", {"∅", "∅", "∅", kR, kR}},
   };
-  const Relation relations[] = {Relation::kEqual, kInequalities[0], kInequalities[1],
-                                kInequalities[2], kInequalities[3]};
+  const Comparison comparisons[] = {Comparison::kEqual, kInequalities[0], kInequalities[1],
+                                    kInequalities[2], kInequalities[3]};
   for (const Case& t : cases) {
     const StudyOutcome o = StudyTrinomial(t.a, t.b, t.c, ",");
     ASSERT_TRUE(o.Studied());
@@ -64,8 +64,8 @@ TEST(SolutionSet, FromTheSignTable) {
     ASSERT_TRUE(s.quadratic || s.linear);
     const std::vector<SignInterval>& signs = s.quadratic ? s.quadratic->signs : s.linear->signs;
     for (std::size_t i = 0; i < 5; ++i)
-      EXPECT_EQ(Held(SolutionSetOf(signs, relations[i])), t.sets[i])
-          << t.a << " " << t.b << " " << t.c << ", relation " << i;
+      EXPECT_EQ(Held(SolutionSetOf(signs, comparisons[i])), t.sets[i])
+          << t.a << " " << t.b << " " << t.c << ", comparison " << i;
   }
 }
 
