@@ -69,6 +69,13 @@ std::string Escaped(char c) {
   return std::string(1, c);
 }
 
+// A code point of `text` at `at`, and how many bytes it takes (valid UTF-8).
+std::pair<std::string_view, std::size_t> CodePointAt(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  return {text.substr(at, size), size};
+}
+
 }  // namespace
 
 bool IsLongValue(const Real& x) {
@@ -210,9 +217,79 @@ std::string_view TkzSign(Sign sign) {
   return sign == Sign::kPositive ? "+" : sign == Sign::kNegative ? "-" : "z";
 }
 
-std::string LatexEscapeText(std::string_view text) {
+std::string LatexText(std::string_view text, std::string_view mark) {
+  // The symbols of the study's sentences that T1 fonts lack, and ASCII's
+  // special characters.
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 35> kSymbols = {{
+      {"−", "\\textminus{}"},
+      {"Δ", "$\\Delta$"},
+      {"√", "$\\surd$"},
+      {"≈", "$\\approx$"},
+      {"∞", "$\\infty$"},
+      {"²", "\\textsuperscript{2}"},
+      {"₁", "$_1$"},
+      {"₂", "$_2$"},
+      {"₀", "$_0$"},
+      {"ℝ", "$\\mathbb{R}$"},
+      {"≠", "$\\neq$"},
+      {"#", "\\#"},
+      {"$", "\\$"},
+      {"%", "\\%"},
+      {"&", "\\&"},
+      {"_", "\\_"},
+      {"{", "\\{"},
+      {"}", "\\}"},
+      {"\\", "\\textbackslash{}"},
+      {"^", "\\textasciicircum{}"},
+      {"~", "\\textasciitilde{}"},
+      {"«", "\\guillemotleft{}"},
+      {"»", "\\guillemotright{}"},
+      {"\u00A0", "~"},
+      {"ℂ", "$\\mathbb{C}$"},
+      {"∅", "$\\varnothing$"},
+      {"≤", "$\\leq$"},
+      {"≥", "$\\geq$"},
+      {"∈", "$\\in$"},
+      {"∪", "$\\cup$"},
+      {"⇔", "$\\Leftrightarrow$"},
+      {"±", "$\\pm$"},
+      {"α", "$\\alpha$"},
+      {"β", "$\\beta$"},
+      {"×", "$\\times$"},
+  }};
   std::string out;
-  for (const char c : text) out += Escaped(c);
+  for (std::size_t at = 0; at < text.size();) {
+    if (!mark.empty() && mark != "," && mark != "." && text.substr(at).starts_with(mark)) {
+      out += "\\ensuremath{" + LatexMark(mark) + "}";
+      at += mark.size();
+      continue;
+    }
+    const auto [point, size] = CodePointAt(text, at);
+    at += size;
+    // No line break inside « … » nor before a colon or a semicolon.
+    const std::string_view next = text.substr(at);
+    if (point == " " && (next.starts_with(':') || next.starts_with(';') || next.starts_with('!') ||
+                         next.starts_with('?') || next.starts_with("»"))) {
+      out += '~';
+      continue;
+    }
+    if (point == "«" && next.starts_with(' ')) {
+      out += "\\guillemotleft{}~";
+      ++at;
+      continue;
+    }
+    bool found = false;
+    for (const auto& [symbol, latex] : kSymbols)
+      if (point == symbol) {
+        out += latex;
+        found = true;
+        break;
+      }
+    if (found) continue;
+    // Latin-1's letters are in T1; anything else the fonts may lack.
+    const bool latin1 = size == 1 || (size == 2 && static_cast<unsigned char>(point[0]) < 0xC4);
+    out += latin1 ? std::string(point) : std::string("?");
+  }
   return out;
 }
 

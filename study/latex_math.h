@@ -64,7 +64,9 @@ std::string LatexInterval(const Bound& from, bool fromClosed, const Bound& to, b
 // A sign of the tables as tkz-tab writes it: "+", "-", "z" (zero).
 std::string_view TkzSign(Sign sign);
 
-// Text for LaTeX's text mode: its special characters escaped.
-std::string LatexEscapeText(std::string_view text);
+// Unicode text of the study's own sentences for LaTeX's text mode: special
+// characters escaped, the symbols the fonts lack written in math mode, the
+// space before a colon or a semicolon unbreakable, as French sets it.
+std::string LatexText(std::string_view text, std::string_view mark);
 
 }  // namespace solveur::study

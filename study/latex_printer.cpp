@@ -299,67 +299,7 @@ void TooLongStudy(Writer& w, const Study& study) {
   }
 }
 
-// A code point of `text` at `at`, and how many bytes it takes (valid UTF-8).
-std::pair<std::string_view, std::size_t> CodePointAt(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  return {text.substr(at, size), size};
-}
-
 }  // namespace
-
-std::string LatexText(std::string_view text, std::string_view mark) {
-  // The symbols of the study's sentences that T1 fonts lack, and ASCII's
-  // special characters.
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 24> kSymbols = {{
-      {"−", "\\textminus{}"},
-      {"Δ", "$\\Delta$"},
-      {"√", "$\\surd$"},
-      {"≈", "$\\approx$"},
-      {"∞", "$\\infty$"},
-      {"²", "\\textsuperscript{2}"},
-      {"₁", "$_1$"},
-      {"₂", "$_2$"},
-      {"₀", "$_0$"},
-      {"ℝ", "$\\mathbb{R}$"},
-      {"≠", "$\\neq$"},
-      {"#", "\\#"},
-      {"$", "\\$"},
-      {"%", "\\%"},
-      {"&", "\\&"},
-      {"_", "\\_"},
-      {"{", "\\{"},
-      {"}", "\\}"},
-      {"\\", "\\textbackslash{}"},
-      {"^", "\\textasciicircum{}"},
-      {"~", "\\textasciitilde{}"},
-      {"«", "\\guillemotleft{}"},
-      {"»", "\\guillemotright{}"},
-      {"\u00A0", "~"},
-  }};
-  std::string out;
-  for (std::size_t at = 0; at < text.size();) {
-    if (!mark.empty() && mark != "," && mark != "." && text.substr(at).starts_with(mark)) {
-      out += "\\ensuremath{" + LatexMark(mark) + "}";
-      at += mark.size();
-      continue;
-    }
-    const auto [point, size] = CodePointAt(text, at);
-    at += size;
-    bool found = false;
-    for (const auto& [symbol, latex] : kSymbols)
-      if (point == symbol) {
-        out += latex;
-        found = true;
-        break;
-      }
-    if (found) continue;
-    // Latin-1's letters are in T1; anything else the fonts may lack.
-    const bool latin1 = size == 1 || (size == 2 && static_cast<unsigned char>(point[0]) < 0xC4);
-    out += latin1 ? std::string(point) : std::string("?");
-  }
-  return out;
-}
 
 std::string LatexPreamble() {
   return "\\documentclass[a4paper,11pt]{article}\n"

@@ -28,8 +28,4 @@ std::string StudyLatexDocument(const Study& study);
 // The body with the packages comment, for the teacher's own document.
 std::string StudyLatexFragment(const Study& study);
 
-// Unicode text of the study's own sentences for LaTeX's text mode: special
-// characters escaped, the symbols the fonts lack written in math mode.
-std::string LatexText(std::string_view text, std::string_view mark);
-
 }  // namespace solveur::study
