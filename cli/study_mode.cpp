@@ -142,11 +142,10 @@ int RunStudySingle(const std::string& a, const std::string& b, const std::string
   out << text;
   if (!plot) return 0;
   const std::string svg = study::ParabolaSvg(outcome.study);
-  std::string failure = svg.empty() ? "pas de parabole à tracer : " +
-                                          std::string(outcome.study.degree < 2
-                                                          ? "l'équation n'est pas du second degré"
-                                                          : "une valeur est trop longue")
-                                    : WriteWhole(*plot, svg);
+  // Every degree has its graph (a = 0 a straight line); only a value too
+  // long to study leaves nothing to draw.
+  const std::string failure =
+      svg.empty() ? "pas de courbe à tracer : une valeur est trop longue" : WriteWhole(*plot, svg);
   if (failure.empty()) return 0;
   out.flush();
   err << "solveur-cli : --plot " << *plot << " : " << failure << '\n';

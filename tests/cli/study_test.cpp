@@ -89,12 +89,24 @@ TEST(Study, PlotWritesTheParabola) {
   EXPECT_TRUE(svg.Read().starts_with("<svg ")) << svg.Read().substr(0, 80);
   EXPECT_NE(svg.Read().find("</svg>"), std::string::npos);
 
-  const TempFile kept("before");
-  const ToolRun linear = RunCli({"--study", "--plot", kept.path(), "0", "1", "1"});
-  EXPECT_EQ(linear.exitCode, 1);
-  EXPECT_EQ(linear.err, "solveur-cli : --plot " + kept.path() +
-                            " : pas de parabole à tracer : l'équation n'est pas du second degré\n");
+  // For a = 0, the straight line.
+  const TempFile line("before");
+  const ToolRun linear = RunCli({"--study", "--plot", line.path(), "0", "1", "1"});
+  EXPECT_EQ(linear.exitCode, 0);
+  EXPECT_EQ(linear.err, "");
   EXPECT_TRUE(linear.out.starts_with("Étude de l'équation x + 1 = 0\n")) << linear.out;
+  EXPECT_NE(
+      line.Read().find("<title id=\"parabole-titre\">Droite d&apos;équation y = x + 1</title>"),
+      std::string::npos)
+      << line.Read().substr(0, 400);
+
+  const TempFile kept("before");
+  const ToolRun tooLong =
+      RunCli({"--study", "--plot", kept.path(), "1", "1", "0." + std::string(1200, '0') + "1"});
+  EXPECT_EQ(tooLong.exitCode, 1);
+  EXPECT_EQ(tooLong.err, "solveur-cli : --plot " + kept.path() +
+                             " : pas de courbe à tracer : une valeur est trop longue\n");
+  EXPECT_NE(tooLong.out.find("trop longue"), std::string::npos) << tooLong.out;
   EXPECT_EQ(kept.Read(), "before");
 }
 

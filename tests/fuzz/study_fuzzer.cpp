@@ -1,7 +1,7 @@
 // Arbitrary bytes as the three coefficient texts and the decimal mark, laid
 // out as for solve_fuzzer (so that its seeds serve here too): the study
 // never throws nor hangs, and every exact root it gives is one, checked by
-// putting it back into the equation.
+// putting it back into the equation; its pictures are drawn.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include "solver/arithmetic.h"
 #include "study/json_printer.h"
 #include "study/study.h"
+#include "study/svg_printer.h"
 #include "study/text_printer.h"
 #include "tests/fuzz/fuzzed_mark.h"
 
@@ -55,6 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const solveur::study::Study& study = outcome.study;
   Require(!solveur::study::StudyLines(study).empty(), "a study without text");
   Require(!solveur::study::StudyJson(study).empty(), "a study without JSON");
+  // The pictures' frame widens its ticks a bounded number of times, whatever
+  // the values' lengths; a picture exactly where the coefficients are known.
+  Require(!solveur::study::ParabolaSvg(study).empty() == study.coefficients.has_value(),
+          "a picture missing, or one of nothing");
   if (!study.coefficients) return 0;
   const auto& [ea, eb, ec] = *study.coefficients;
   if (study.quadratic) {

@@ -26,10 +26,12 @@ double Number(const Node& node, const std::string& attribute) {
   return std::stod(node.attributes.at(attribute));
 }
 
-// A tick label read back: the mark as a point, "1,5E20" as 1.5e20.
+// A tick label read back: the mark as a point, "−1,5E20" as -1.5e20.
 double LabelValue(std::string text, const std::string& mark) {
   const std::size_t at = text.find(mark);
   if (at != std::string::npos) text.replace(at, mark.size(), ".");
+  for (std::size_t minus; (minus = text.find("−")) != std::string::npos;)
+    text.replace(minus, std::string("−").size(), "-");
   return std::stod(text);
 }
 
@@ -48,7 +50,7 @@ Scale ScaleOf(const Node& svg, const std::string& cls, const std::string& coordi
     const Node* label = nullptr;
     for (const Node& child : tick->children) {
       if (child.name == "line") line = &child;
-      if (child.name == "text" && child.attributes.at("class") == "value") label = &child;
+      if (child.name == "text") label = &child;  // a value, or the origin's 0
     }
     if (line && label) ticks.emplace_back(Number(*line, coordinate), LabelValue(label->text, mark));
   }
@@ -128,22 +130,23 @@ INSTANTIATE_TEST_SUITE_P(
              {-3 - std::sqrt(22.0), -3 + std::sqrt(22.0)},
              -3,
              -22,
-             {"vers le haut", "S(-3 ; -22)", "x₁ ≈ -7,69 et x₂ ≈ 1,69", "x = -3"}},
-        Case{"2", "-1", "-6", {-1.5, 2}, 0.25, -6.125, {"x₁ ≈ -1,5 et x₂ = 2"}},
-        // x₁ < x₂ whatever the sign of a.
+             {"vers le haut", "S(−3 ; −22)", "x₁ ≈ −7,69 et x₂ ≈ 1,69", "x = −3"}},
+        // "=" where the decimal is the value itself.
+        Case{"2", "-1", "-6", {-1.5, 2}, 0.25, -6.125, {"x₁ = −1,5 et x₂ = 2", "(0 ; −6)"}},
+        // x₁ = (−b − √Δ)/(2a), the higher root when a < 0.
         Case{"-1",
              "3",
              "-1",
              {(3 - std::sqrt(5.0)) / 2, (3 + std::sqrt(5.0)) / 2},
              1.5,
              1.25,
-             {"vers le bas", "le plus haut", "x₁ ≈ 0,382 et x₂ ≈ 2,618"}},
+             {"vers le bas", "le plus haut", "x₁ ≈ 2,618 et x₂ ≈ 0,382"}},
         Case{"3", "3", "3", {}, -0.5, 2.25, {"ne coupe pas"}},
-        Case{"1", "0,2", "0,01", {-0.1}, -0.1, 0, {"un seul point", "x₀ ≈ -0,1"}},
+        Case{"1", "0,2", "0,01", {-0.1}, -0.1, 0, {"un seul point", "x₀ = −0,1"}},
         Case{"0,5", "-1,5", "1", {1, 2}, 1.5, -0.125, {"x₁ = 1 et x₂ = 2"}},
         // Far from the origin, tiny and huge: the frame follows the parabola.
         Case{"1", "-20", "99", {9, 11}, 10, -1, {}},
-        Case{"1E-300", "1", "0", {-1e300, 0}, -5e299, -2.5e299, {"S(-5E299 ; -2,5E299)"}},
+        Case{"1E-300", "1", "0", {-1e300, 0}, -5e299, -2.5e299, {"S(−5E299 ; −2,5E299)"}},
         Case{"1", "-2E10", "1", {5e-11, 2e10}, 1e10, -1e20, {}},
         Case{"1E-7", "0", "1E-7", {}, 0, 1e-7, {}}));
 
@@ -152,15 +155,30 @@ TEST(ParabolaSvg, EscapesTheDecimalMark) {
   ASSERT_TRUE(outcome.Studied());
   const std::string svg = ParabolaSvg(outcome.study);
   const Node root = Reader(svg).Document();
-  EXPECT_NE(root.children[1].text.find("x₁ ≈ -1&5"), std::string::npos) << root.children[1].text;
+  EXPECT_NE(root.children[1].text.find("x₁ = −1&5"), std::string::npos) << root.children[1].text;
   EXPECT_EQ(root.children[0].text, "Parabole d'équation y = 2x² − x − 6");
 }
 
-TEST(ParabolaSvg, NoneBelowTheSecondDegree) {
-  for (const char* b : {"2", "0"}) {
-    const StudyOutcome outcome = StudyTrinomial("0", b, "1", ",");
+// For a = 0 the straight line y = bx + c, titled and described as one.
+TEST(ParabolaSvg, TheLineBelowTheSecondDegree) {
+  struct Line {
+    const char *b, *c, *title, *described;
+  };
+  for (const Line& line :
+       {Line{"2", "-5", "Droite d'équation y = 2x − 5", "coupe l'axe des abscisses en x₀ = 2,5"},
+        Line{"0", "3", "Droite d'équation y = 3", "parallèle"},
+        Line{"0", "0", "Droite d'équation y = 0", "chaque réel est solution"}}) {
+    const StudyOutcome outcome = StudyTrinomial("0", line.b, line.c, ",");
     ASSERT_TRUE(outcome.Studied());
-    EXPECT_EQ(ParabolaSvg(outcome.study), "") << b;
+    const Node root = Reader(ParabolaSvg(outcome.study)).Document();
+    EXPECT_EQ(root.children[0].text, line.title);
+    EXPECT_NE(root.children[1].text.find(line.described), std::string::npos)
+        << root.children[1].text;
+    const std::vector<const Node*> curve = All(root, "curve");
+    ASSERT_EQ(curve.size(), 1u) << line.b << " " << line.c;
+    EXPECT_EQ(curve[0]->name, "line");
+    EXPECT_TRUE(All(root, "axis-of-symmetry").empty());
+    EXPECT_TRUE(All(root, "vertex").empty());
   }
 }
 

@@ -216,8 +216,8 @@ describe('the section "Étude"', () => {
     assert.deepEqual(await sectionState(page), emptied);
     await page.click('#MessageBoxOk');
     await solve(page, ['0', '2', '1']);
-    // No parabola below the second degree.
-    assert.deepEqual(await sectionState(page), { ...filled, figure: false, svg: 0 });
+    // Below the second degree, the straight line.
+    assert.deepEqual(await sectionState(page), filled);
     await page.click('#Fin');
     assert.deepEqual(await sectionState(page), emptied);
   });
@@ -293,7 +293,8 @@ describe('the section "Étude"', () => {
       });
       assert.ok(svg.ticks.length >= 2, 'labelled ticks');
       const [[at1, label1], [at2, label2]] = [svg.ticks[0], svg.ticks.at(-1)];
-      const [v1, v2] = [label1, label2].map((label) => Number(label.replace(',', '.')));
+      // The labels write the minus sign as the text does.
+      const [v1, v2] = [label1, label2].map((label) => Number(label.replace(',', '.').replace('−', '-')));
       const x = (at) => v1 + (at - at1) * (v2 - v1) / (at2 - at1);
       const unit = Math.abs((v2 - v1) / (at2 - at1));
       const roots = study.roots.map(rootX).sort((p, q) => p - q);
@@ -399,9 +400,9 @@ describe('the section on the page', () => {
                                         'Tableau de variations']);
     const picture = nodes.find((node) => node.role?.value === 'image' && !node.ignored);
     assert.match(picture.name.value, /^Parabole d'équation y = x² \+ 6x − 13$/);
-    assert.match(picture.description.value, /S\(-3 ; -22\)/);
+    assert.match(picture.description.value, /S\(−3 ; −22\)/);
     assert.ok(named('MathMLMath').length >= 10);
-    assert.deepEqual(named('figure'), ['Parabole']);
+    assert.deepEqual(named('figure'), ['Courbe représentative de f']);
     await page.close();
   });
 });

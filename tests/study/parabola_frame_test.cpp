@@ -1,0 +1,178 @@
+#include "study/parabola_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "study/svg_printer.h"
+#include "tests/study/xml_reader.h"
+
+namespace solveur::study {
+namespace {
+
+struct Case {
+  const char *a, *b, *c;
+  int degree;
+  std::vector<std::string> roots;  // the root labels' numbers, x₁ then x₂ (or x₀)
+  bool intercept;                  // (0 ; c) marked apart from the roots and the vertex
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.a << " " << c.b << " " << c.c; }
+
+std::vector<const FrameLabel*> AllLabels(const ParabolaFrame& frame) {
+  std::vector<const FrameLabel*> all;
+  for (const FrameLabel& label : frame.labels) all.push_back(&label);
+  for (const auto* ticks : {&frame.xTicks, &frame.yTicks})
+    for (const FrameTick& tick : *ticks)
+      if (tick.label) all.push_back(&*tick.label);
+  return all;
+}
+
+std::string Describe(const FrameLabel& label) {
+  std::string out = label.text.name + label.text.index;
+  for (const std::string& n : label.text.numbers) out += " " + n;
+  return out;
+}
+
+// A line of the picture as the box it covers.
+PictureBox Thin(const Segment& s) {
+  return {std::fmin(s.from.x, s.to.x) - 0.5, std::fmin(s.from.y, s.to.y) - 0.5,
+          std::fmax(s.from.x, s.to.x) + 0.5, std::fmax(s.from.y, s.to.y) + 0.5};
+}
+
+class ParabolaFrameTest : public testing::TestWithParam<Case> {};
+
+// Every label stands clear of what it could be read with or hidden by: the
+// dots, the axes, the axis of symmetry, the ticks and the other labels.
+TEST_P(ParabolaFrameTest, LabelsCoverNothing) {
+  const Case& c = GetParam();
+  const StudyOutcome outcome = StudyTrinomial(c.a, c.b, c.c, ",");
+  ASSERT_TRUE(outcome.Studied());
+  const std::optional<ParabolaFrame> frame = FrameOf(outcome.study);
+  ASSERT_TRUE(frame);
+  const std::vector<const FrameLabel*> labels = AllLabels(*frame);
+
+  std::vector<std::pair<PictureBox, std::string>> lines = {{Thin(frame->xAxis), "the x-axis"},
+                                                           {Thin(frame->yScale), "the y scale"}};
+  if (frame->axisOfSymmetry) lines.push_back({Thin(*frame->axisOfSymmetry), "the axis"});
+  for (const auto* ticks : {&frame->xTicks, &frame->yTicks})
+    for (const FrameTick& tick : *ticks) lines.push_back({Thin(tick.mark), "a tick"});
+  for (const FrameMark& m : frame->marks) {
+    const double r = kMarkRadius;
+    lines.push_back({{m.at.x - r, m.at.y - r, m.at.x + r, m.at.y + r}, "a dot"});
+  }
+
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const PictureBox& box = labels[i]->box;
+    const std::string name = Describe(*labels[i]);
+    EXPECT_GE(box.left, 0) << name;
+    EXPECT_GE(box.top, 0) << name;
+    EXPECT_LE(box.right, kPictureWidth) << name;
+    EXPECT_LE(box.bottom, kPictureHeight) << name;
+    for (const auto& [line, what] : lines) EXPECT_FALSE(box.Meets(line)) << name << " on " << what;
+    for (std::size_t j = i + 1; j < labels.size(); ++j)
+      EXPECT_FALSE(box.Meets(labels[j]->box)) << name << " on " << Describe(*labels[j]);
+    // A tick's stroke just before a number at its height reads as a minus.
+    for (const FrameTick& tick : frame->yTicks) {
+      const double end = std::fmax(tick.mark.from.x, tick.mark.to.x);
+      const double y = tick.mark.from.y;
+      EXPECT_FALSE(box.top < y && y < box.bottom && end <= box.left && box.left - end < 4)
+          << name << " just after a tick";
+    }
+  }
+}
+
+// The marks are where the study puts them, named as the lesson names them.
+TEST_P(ParabolaFrameTest, MarksTheRootsTheVertexAndTheIntercept) {
+  const Case& c = GetParam();
+  const StudyOutcome outcome = StudyTrinomial(c.a, c.b, c.c, ",");
+  ASSERT_TRUE(outcome.Studied());
+  const std::optional<ParabolaFrame> frame = FrameOf(outcome.study);
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->degree, c.degree);
+
+  std::vector<std::string> roots;
+  for (const FrameLabel& label : frame->labels) {
+    if (label.role != LabelRole::kRoot) continue;
+    ASSERT_EQ(label.text.numbers.size(), 1u);
+    roots.push_back(label.text.numbers[0]);
+    EXPECT_EQ(label.text.index, c.roots.size() == 1 ? "0" : std::to_string(roots.size()));
+  }
+  EXPECT_EQ(roots, c.roots);
+
+  const double y0 = frame->xAxis.from.y;
+  int vertices = 0, intercepts = 0, rootMarks = 0;
+  for (const FrameMark& m : frame->marks) {
+    if (m.kind == MarkKind::kRoot) {
+      ++rootMarks;
+      EXPECT_DOUBLE_EQ(m.at.y, y0);
+    }
+    if (m.kind == MarkKind::kVertex) {
+      ++vertices;
+      ASSERT_TRUE(frame->axisOfSymmetry);
+      EXPECT_DOUBLE_EQ(m.at.x, frame->axisOfSymmetry->from.x);
+    }
+    if (m.kind == MarkKind::kIntercept) {
+      ++intercepts;
+      ASSERT_TRUE(frame->yAxis);
+      EXPECT_DOUBLE_EQ(m.at.x, frame->yAxis->from.x);
+    }
+  }
+  EXPECT_EQ(rootMarks, static_cast<int>(c.roots.size()));
+  EXPECT_EQ(vertices, c.degree == 2 ? 1 : 0);
+  EXPECT_EQ(intercepts, c.intercept ? 1 : 0);
+  EXPECT_EQ(frame->axisOfSymmetry.has_value(), c.degree == 2);
+
+  // A straight line runs through its root and the point (0 ; c).
+  if (c.degree < 2) {
+    const PicturePoint from = frame->curveFrom, to = frame->curveTo;
+    for (const FrameMark& m : frame->marks) {
+      const double cross =
+          (to.x - from.x) * (m.at.y - from.y) - (to.y - from.y) * (m.at.x - from.x);
+      EXPECT_NEAR(cross / std::hypot(to.x - from.x, to.y - from.y), 0, 0.5);
+    }
+    if (c.degree == 0) {
+      EXPECT_DOUBLE_EQ(from.y, to.y);
+    }
+  }
+  // Wide labels or not, a bounded count of ticks.
+  EXPECT_LE(frame->xTicks.size(), 21u);
+  EXPECT_LE(frame->yTicks.size(), 21u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textbook, ParabolaFrameTest,
+    testing::Values(
+        Case{"1", "6", "-13", 2, {"-7,69", "1,69"}, true},
+        // a < 0: x₁ = (−b − √Δ)/(2a) is the higher root.
+        Case{"-1", "1", "1", 2, {"1,618", "-0,618"}, true}, Case{"1", "-2", "1", 2, {"1"}, true},
+        // b = 0: (0 ; c) is the vertex.
+        Case{"3", "0", "-12", 2, {"-2", "2"}, false},
+        Case{"0,1", "0,3", "-0,4", 2, {"-4", "1"}, true}, Case{"2", "0", "1", 2, {}, false},
+        // c = 0: (0 ; c) is a root and the vertex.
+        Case{"1", "0", "0", 2, {"0"}, false}, Case{"1E6", "0", "-3", 2, {"-0,002", "0,002"}, false},
+        // The vertex next to the y-axis, and far from it.
+        Case{"1", "0,2", "0,01", 2, {"-0,1"}, true}, Case{"1", "-20", "99", 2, {"9", "11"}, false},
+        Case{"-0,5", "3", "-4", 2, {"4", "2"}, true},
+        // Labels of hundreds of digits: one tick left.
+        Case{"1", "-2E50", "1E100", 2, {"1E50"}, false},
+        Case{"1E-300", "1", "0", 2, {"-1E300", "0"}, false},
+        // (0 ; 1) would hide under x₁'s dot.
+        Case{"1", "-2E10", "1", 2, {"0", "20000000000"}, false},
+        // a = 0: the straight line.
+        Case{"0", "2", "-5", 1, {"2,5"}, true}, Case{"0", "-3", "0", 1, {"0"}, false},
+        Case{"0", "1E-6", "1", 1, {"-1000000"}, true}, Case{"0", "0", "3", 0, {}, true},
+        Case{"0", "0", "0", 0, {}, false}));
+
+TEST(ParabolaFrame, NoneForAValueTooLong) {
+  const StudyOutcome outcome = StudyTrinomial("1", "1", "0," + std::string(1200, '0') + "1", ",");
+  ASSERT_TRUE(outcome.Studied());
+  EXPECT_FALSE(FrameOf(outcome.study));
+  EXPECT_EQ(ParabolaSvg(outcome.study), "");
+}
+
+}  // namespace
+}  // namespace solveur::study
