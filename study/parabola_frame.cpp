@@ -130,7 +130,9 @@ std::string TickText(Integer units, long exponent, std::string_view mark) {
 // The label's width in characters, as the printers write it.
 double Characters(const LabelText& text) {
   double n = static_cast<double>(CodePoints(text.name)) + (text.index.empty() ? 0 : 1);
-  for (const std::string& number : text.numbers) n += static_cast<double>(CodePoints(number));
+  // An exponent, "E-7", reads in LaTeX as "× 10⁻⁷": room for the longer.
+  for (const std::string& number : text.numbers)
+    n += static_cast<double>(CodePoints(number)) + (number.find('E') != std::string::npos ? 3 : 0);
   if (text.numbers.size() == 2) return n + 5;                        // "(", " ; ", ")"
   if (text.numbers.size() == 1 && !text.name.empty()) return n + 3;  // " = "
   return n;

@@ -13,6 +13,7 @@
 #include "study/study.h"
 #include "study/svg_printer.h"
 #include "study/text_printer.h"
+#include "study/tikz_printer.h"
 #include "tests/fuzz/fuzzed_mark.h"
 
 namespace {
@@ -58,8 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(!solveur::study::StudyJson(study).empty(), "a study without JSON");
   // The pictures' frame widens its ticks a bounded number of times, whatever
   // the values' lengths; a picture exactly where the coefficients are known.
-  Require(!solveur::study::ParabolaSvg(study).empty() == study.coefficients.has_value(),
-          "a picture missing, or one of nothing");
+  const bool drawn = !solveur::study::ParabolaSvg(study).empty();
+  Require(drawn == !solveur::study::ParabolaTikz(study).empty(), "one picture without the other");
+  Require(drawn == study.coefficients.has_value(), "a picture missing, or one of nothing");
   if (!study.coefficients) return 0;
   const auto& [ea, eb, ec] = *study.coefficients;
   if (study.quadratic) {

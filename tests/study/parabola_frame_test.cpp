@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "study/svg_printer.h"
+#include "study/tikz_printer.h"
 #include "tests/study/xml_reader.h"
 
 namespace solveur::study {
@@ -143,6 +145,40 @@ TEST_P(ParabolaFrameTest, MarksTheRootsTheVertexAndTheIntercept) {
   EXPECT_LE(frame->yTicks.size(), 21u);
 }
 
+// The SVG and the TikZ picture draw the same labels at the same places, and
+// the same dots.
+TEST_P(ParabolaFrameTest, SvgAndTikzDrawTheSameFrame) {
+  const Case& c = GetParam();
+  const StudyOutcome outcome = StudyTrinomial(c.a, c.b, c.c, ",");
+  ASSERT_TRUE(outcome.Studied());
+  const std::string svg = ParabolaSvg(outcome.study), tikz = ParabolaTikz(outcome.study);
+
+  std::vector<std::string> svgTexts, svgDots, tikzTexts, tikzDots;
+  const Node root = Reader(svg).Document();
+  const auto walk = [&](const Node& node, const auto& self) -> void {
+    if (node.name == "text")
+      svgTexts.push_back(node.attributes.at("x") + "," + node.attributes.at("y"));
+    if (node.name == "circle")
+      svgDots.push_back(node.attributes.at("cx") + "," + node.attributes.at("cy"));
+    for (const Node& child : node.children) self(child, self);
+  };
+  walk(root, walk);
+  const std::regex node(R"(\\node\[anchor=[a-z ]+\] at \(([-0-9.]+,[-0-9.]+)\) \{\$[^$]+\$\};)");
+  for (std::sregex_iterator it(tikz.begin(), tikz.end(), node), end; it != end; ++it)
+    tikzTexts.push_back((*it)[1]);
+  const std::regex dot(R"(\(([-0-9.]+,[-0-9.]+)\) circle\[radius=)");
+  for (std::sregex_iterator it(tikz.begin(), tikz.end(), dot), end; it != end; ++it)
+    tikzDots.push_back((*it)[1]);
+
+  EXPECT_FALSE(svgTexts.empty());
+  EXPECT_EQ(svgTexts, tikzTexts);
+  EXPECT_EQ(svgDots, tikzDots);
+  EXPECT_EQ(svg.find("axis-of-symmetry") != std::string::npos,
+            tikz.find("dash pattern") != std::string::npos);
+  EXPECT_TRUE(tikz.starts_with("\\begin{tikzpicture}")) << tikz.substr(0, 80);
+  EXPECT_TRUE(tikz.ends_with("\\end{tikzpicture}\n"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Textbook, ParabolaFrameTest,
     testing::Values(
@@ -172,6 +208,28 @@ TEST(ParabolaFrame, NoneForAValueTooLong) {
   ASSERT_TRUE(outcome.Studied());
   EXPECT_FALSE(FrameOf(outcome.study));
   EXPECT_EQ(ParabolaSvg(outcome.study), "");
+  EXPECT_EQ(ParabolaTikz(outcome.study), "");
+}
+
+// The TikZ labels in math mode: the minus as "-", the decimal mark as LaTeX
+// spaces a number, an E exponent as a power of ten, a mark that LaTeX
+// reserves escaped.
+TEST(ParabolaTikz, WritesNumbersAsLatexMath) {
+  struct Written {
+    const char *a, *b, *c, *mark, *expected;
+  };
+  for (const Written& w : {Written{"1", "6", "-13", ",", "{$x_{1} \\approx -7{,}69$}"},
+                           Written{"1", "6", "-13", ".", "{$x_{1} \\approx -7.69$}"},
+                           Written{"1", "6", "-13", ",", "{$S(-3\\,;\\,-22)$}"},
+                           Written{"1E-300", "1", "0", ",",
+                                   "{$S(-5 \\times 10^{299}\\,;\\,-2{,}5 \\times 10^{299})$}"},
+                           Written{"2", "-1", "-6", "&", "{$x_{1} = -1\\text{\\&}5$}"},
+                           Written{"2", "-1", "-6", "\xd9\xab", "{$x_{1} = -1{,}5$}"}}) {
+    const StudyOutcome outcome = StudyTrinomial(w.a, w.b, w.c, w.mark);
+    ASSERT_TRUE(outcome.Studied());
+    const std::string tikz = ParabolaTikz(outcome.study);
+    EXPECT_NE(tikz.find(w.expected), std::string::npos) << w.expected << "\n" << tikz;
+  }
 }
 
 }  // namespace
