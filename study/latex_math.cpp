@@ -98,7 +98,7 @@ std::string LatexDigits(const Integer& n) {
   if (digits.size() <= kLongDigits) return digits;
   std::string text;
   for (std::size_t i = 0; i < digits.size(); i += 3) {
-    if (i > 0) text += "\\allowbreak{}";
+    if (i > 0) text += kDigitBreak;
     text.append(digits, i, 3);
   }
   return text;

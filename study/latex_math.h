@@ -18,6 +18,11 @@ enum class FractionStyle : unsigned char { kDisplay, kTable };
 // radical, which TeX cannot break.
 inline constexpr std::size_t kLongDigits = 24;
 
+// Between two groups of a long number's digits: a place to break the line,
+// and a little stretch, without which a line of digits alone has none to
+// fill its width.
+inline constexpr std::string_view kDigitBreak = "\\allowbreak\\hspace{0pt plus 1pt}";
+
 // Whether any integer of x has more than kLongDigits digits.
 bool IsLongValue(const Real& x);
 

@@ -111,12 +111,18 @@ void SignTable(Writer& w, const std::vector<SignInterval>& signs, const std::str
   w.Table("{$x$ / 1.4, $" + name + "$ / 1}{" + values + "}", line, wide);
 }
 
+// Round brackets as tall as what they hold; plain ones around a long value,
+// which TeX may break inside.
+std::string Brackets(const std::string& inside, bool isLong) {
+  return isLong ? "(" + inside + ")" : "\\left(" + inside + "\\right)";
+}
+
 // a(…) with the factor 1 left out, −1 as a minus sign, a fraction in brackets.
-std::string Leading(const Rational& a) {
+std::string Leading(const Rational& a, bool wide) {
   if (a == 1) return "";
   if (a == -1) return "-";
   const std::string text = LatexRational(a);
-  return denominator(a) == 1 ? text : "\\left(" + text + "\\right)";
+  return denominator(a) == 1 ? text : Brackets(text, wide);
 }
 
 std::string ComplexWithDecimal(const Complex& z, std::string_view mark) {
@@ -136,10 +142,25 @@ std::string ComplexWithDecimal(const Complex& z, std::string_view mark) {
   return text + LatexDecimal(magnitude, mark) + "\\,i";
 }
 
-bool AnyLong(std::initializer_list<Real> values) {
-  for (const Real& x : values)
+std::size_t DigitCount(const Integer& n) { return abs(n).str().size(); }
+
+std::size_t DigitCount(const Real& x) {
+  using boost::multiprecision::numerator;
+  return DigitCount(numerator(x.rational)) + DigitCount(denominator(x.rational)) +
+         DigitCount(numerator(x.sqrtFactor)) + DigitCount(denominator(x.sqrtFactor)) +
+         DigitCount(x.sqrtOf);
+}
+
+// Whether a formula of these values may not fit on a line: one of them is
+// long, or all their digits together are many.
+bool TooWide(std::initializer_list<Real> values) {
+  constexpr std::size_t kWideDigits = 40;
+  std::size_t digits = 0;
+  for (const Real& x : values) {
     if (IsLongValue(x)) return true;
-  return false;
+    digits += DigitCount(x);
+  }
+  return digits > kWideDigits;
 }
 
 void Quadratic(Writer& w, const Study& study) {
@@ -180,7 +201,7 @@ void Quadratic(Writer& w, const Study& study) {
       for (std::size_t i = 0; i < 2; ++i) {
         const Complex& z = q.complexRoots[i];
         w.Formula("z_" + std::to_string(i + 1) + " = " + ComplexWithDecimal(z, w.Mark()),
-                  AnyLong({z.re, z.im}));
+                  TooWide({z.re, z.im}));
       }
       break;
   }
@@ -188,21 +209,25 @@ void Quadratic(Writer& w, const Study& study) {
               "$~; produit~: $P = \\dfrac{c}{a} = " + w.WithDecimal(q.product) + "$");
 
   const Real alpha(q.vertexX);
-  std::string canonical =
-      Leading(a) + (q.vertexX == 0 ? "x^2" : "\\left(" + LatexXMinus(alpha) + "\\right)^2");
+  const bool longForm = TooWide({a, q.vertexX, q.vertexY});
+  std::string canonical = Leading(a, longForm) +
+                          (q.vertexX == 0 ? "x^2" : Brackets(LatexXMinus(alpha), longForm) + "^2");
   canonical += LatexTerm(q.vertexY, "", false);
-  const bool longForm = AnyLong({a, q.vertexX, q.vertexY});
   w.Paragraph("Forme canonique~:");
   w.Formula("f(x) = " + canonical, longForm);
   switch (q.rootsKind) {
     case RootsKind::kTwoReal: {
-      std::string factored = Leading(a);
-      for (const Real& root : q.realRoots)
-        factored += root == Real(0) ? std::string("x") : "\\left(" + LatexXMinus(root) + "\\right)";
+      // A wide product may break between its factors.
+      const bool wide = TooWide({a, q.realRoots[0], q.realRoots[1]});
+      std::string factored = Leading(a, wide);
+      for (const Real& root : q.realRoots) {
+        if (wide && !factored.empty() && factored != "-") factored += "\\allowbreak{}";
+        factored += root == Real(0) ? std::string("x") : Brackets(LatexXMinus(root), wide);
+      }
       if (q.realRoots[0] == Real(0) && a == 1)
-        factored = "x\\left(" + LatexXMinus(q.realRoots[1]) + "\\right)";
+        factored = "x" + Brackets(LatexXMinus(q.realRoots[1]), wide);
       w.Paragraph("Forme factorisée~:");
-      w.Formula("f(x) = " + factored, AnyLong({a, q.realRoots[0], q.realRoots[1]}));
+      w.Formula("f(x) = " + factored, wide);
       break;
     }
     case RootsKind::kDouble:
@@ -244,7 +269,7 @@ void Linear(Writer& w, const Study& study) {
           polynomial + " = 0$.");
       w.Formula("x = -\\dfrac{c}{b} = " + w.WithDecimal(l.root), IsLongValue(l.root));
       w.Paragraph("Tableau de signes~:");
-      SignTable(w, l.signs, AnyLong({b, c}) ? "bx + c" : polynomial, {"x_0"});
+      SignTable(w, l.signs, TooWide({b, c}) ? "bx + c" : polynomial, {"x_0"});
       break;
     case LinearStudy::Solutions::kAll:
       w.Paragraph(
@@ -309,6 +334,9 @@ std::string LatexPreamble() {
          "\\babelprovide[import,main]{french}\n"
          "\\usepackage[margin=2cm]{geometry}\n" +
          std::string(kPackages) +
+         // A line of long numbers or of the window's texts may need more
+         // room between its words than TeX gives by default.
+         "\\setlength{\\emergencystretch}{3em}\n"
          "\\setlength{\\parindent}{0pt}\n"
          "\\setlength{\\parskip}{0.5ex}\n"
          "\\begin{document}\n";

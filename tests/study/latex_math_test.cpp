@@ -25,10 +25,14 @@ TEST(LatexMath, WritesExactValues) {
        "\\frac{1 - \\sqrt{5}}{2}"},
       {Real(0, Rational(-1, 2), 3), "-\\dfrac{\\sqrt{3}}{2}", "-\\frac{\\sqrt{3}}{2}"},
       {Rational(-1, big),
-       "-1/123\\allowbreak{}456\\allowbreak{}789\\allowbreak{}012\\allowbreak{}"
-       "345\\allowbreak{}678\\allowbreak{}901\\allowbreak{}234\\allowbreak{}5",
-       "-1/123\\allowbreak{}456\\allowbreak{}789\\allowbreak{}012\\allowbreak{}"
-       "345\\allowbreak{}678\\allowbreak{}901\\allowbreak{}234\\allowbreak{}5"},
+       "-1/123\\allowbreak\\hspace{0pt plus 1pt}456\\allowbreak\\hspace{0pt plus "
+       "1pt}789\\allowbreak\\hspace{0pt plus 1pt}012\\allowbreak\\hspace{0pt plus 1pt}"
+       "345\\allowbreak\\hspace{0pt plus 1pt}678\\allowbreak\\hspace{0pt plus "
+       "1pt}901\\allowbreak\\hspace{0pt plus 1pt}234\\allowbreak\\hspace{0pt plus 1pt}5",
+       "-1/123\\allowbreak\\hspace{0pt plus 1pt}456\\allowbreak\\hspace{0pt plus "
+       "1pt}789\\allowbreak\\hspace{0pt plus 1pt}012\\allowbreak\\hspace{0pt plus 1pt}"
+       "345\\allowbreak\\hspace{0pt plus 1pt}678\\allowbreak\\hspace{0pt plus "
+       "1pt}901\\allowbreak\\hspace{0pt plus 1pt}234\\allowbreak\\hspace{0pt plus 1pt}5"},
   };
   for (const ValueCase& c : cases) {
     EXPECT_EQ(LatexReal(c.x), c.display) << c.display;

@@ -41,8 +41,11 @@ TEST(LatexOutline, WritesEachKindOfFormula) {
        "0{,}1{x}^{2} + 0{,}3x - 0{,}4"},
       // Too long for a fraction, which TeX cannot break: on one line.
       {RationalFormula(Rational(1, big)),
-       "1/123\\allowbreak{}456\\allowbreak{}789\\allowbreak{}012\\allowbreak{}345\\allowbreak{}"
-       "678\\allowbreak{}901\\allowbreak{}234\\allowbreak{}5"},
+       "1/123\\allowbreak\\hspace{0pt plus 1pt}456\\allowbreak\\hspace{0pt plus "
+       "1pt}789\\allowbreak\\hspace{0pt plus 1pt}012\\allowbreak\\hspace{0pt plus "
+       "1pt}345\\allowbreak\\hspace{0pt plus 1pt}"
+       "678\\allowbreak\\hspace{0pt plus 1pt}901\\allowbreak\\hspace{0pt plus "
+       "1pt}234\\allowbreak\\hspace{0pt plus 1pt}5"},
   };
   for (const FormulaCase& c : cases) EXPECT_EQ(OutlineFormulaLatex(c.formula, ","), c.latex);
 }
@@ -85,9 +88,12 @@ TEST(LatexOutline, WritesChainsAndSentences) {
                           outline::Run{"", Leaf(Formula::Kind::kDecimal, "0#5")}}});
   EXPECT_EQ(OutlineLatex(document),
             "\\[ \\Delta = 88 \\]\n"
-            "\\begin{flushleft}\n$\\Delta = 123\\allowbreak{}456\\allowbreak{}789\\allowbreak{}"
-            "012\\allowbreak{}345\\allowbreak{}678\\allowbreak{}901\\allowbreak{}234\\allowbreak{}"
-            "567\\allowbreak{}8$\n\\end{flushleft}\n"
+            "\\begin{flushleft}\n$\\Delta = 123\\allowbreak\\hspace{0pt plus "
+            "1pt}456\\allowbreak\\hspace{0pt plus 1pt}789\\allowbreak\\hspace{0pt plus 1pt}"
+            "012\\allowbreak\\hspace{0pt plus 1pt}345\\allowbreak\\hspace{0pt plus "
+            "1pt}678\\allowbreak\\hspace{0pt plus 1pt}901\\allowbreak\\hspace{0pt plus "
+            "1pt}234\\allowbreak\\hspace{0pt plus 1pt}"
+            "567\\allowbreak\\hspace{0pt plus 1pt}8$\n\\end{flushleft}\n"
             "50 \\%~: $0\\text{\\#}5$\n\n");
 }
 
