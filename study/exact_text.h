@@ -1,5 +1,5 @@
-// Exact numbers as the study's French text writes them: Unicode minus and
-// square root, fractions with a slash, signs folded into sums.
+// Exact numbers on one line, as the study's French text writes them (the
+// outline's formulas through the text printer), and as the JSON writes them.
 #pragma once
 
 #include <string>
@@ -19,13 +19,6 @@ std::string RealText(const Real& x);
 
 // An end of an interval of the tables: "−∞", "+∞" or the value.
 std::string BoundText(const Bound& bound);
-
-// x − value, signs folded: "x + 3 + √22", "x − 3/2 + √5/2", "x".
-std::string XMinus(const Real& value);
-
-// The sum's next term with its sign folded in: " + 6x", " − 13", "" for 0.
-// `first` writes a leading term: "6x", "−x", "−13".
-std::string Term(const Rational& coefficient, std::string_view unknown, bool first);
 
 // "q" in ASCII as the JSON form has it: "n" or "n/d", the sign on n.
 std::string JsonRational(const Rational& q);

@@ -72,7 +72,9 @@ void InequalitiesJson(JsonWriter& w, const std::vector<SignInterval>& signs,
   w.EndObject();
 }
 
-void Quadratic(JsonWriter& w, const QuadraticStudy& q, std::string_view mark) {
+void Quadratic(JsonWriter& w, const Study& study) {
+  const QuadraticStudy& q = *study.quadratic;
+  const std::string_view mark = study.mark;
   Q(w.Key("delta"), q.delta);
   w.Key("roots").BeginArray();
   if (q.rootsKind == RootsKind::kComplexPair) {
@@ -92,15 +94,15 @@ void Quadratic(JsonWriter& w, const QuadraticStudy& q, std::string_view mark) {
   Q(w.Key("x"), q.vertexX);
   Q(w.Key("y"), q.vertexY);
   w.EndObject();
-  w.Key("extremum").String(q.minimum ? "minimum" : "maximum");
+  w.Key("extremum").String(study.aPositive ? "minimum" : "maximum");
   SignsJson(w.Key("signs"), q.signs, mark);
   InequalitiesJson(w.Key("inequalities"), q.signs, mark);
   w.Key("canonical").BeginObject();
-  Q(w.Key("a"), q.canonical.a);
-  Q(w.Key("alpha"), q.canonical.alpha);
-  Q(w.Key("beta"), q.canonical.beta);
+  Q(w.Key("a"), (*study.coefficients)[0]);
+  Q(w.Key("alpha"), q.vertexX);
+  Q(w.Key("beta"), q.vertexY);
   w.EndObject();
-  const bool up = q.variations.increasingFirst;
+  const bool up = !study.aPositive;
   w.Key("variations").BeginArray();
   Q(w.BeginArray().String("-inf"), q.vertexX);
   w.String(up ? "increasing" : "decreasing").EndArray();
@@ -153,7 +155,7 @@ void StudyMembers(JsonWriter& w, const Study& study) {
   }
   if (study.degree == 2 && !study.quadratic)
     w.Key("extremum").String(study.aPositive ? "minimum" : "maximum");
-  if (study.quadratic) Quadratic(w, *study.quadratic, study.mark);
+  if (study.quadratic) Quadratic(w, study);
   if (study.linear) Linear(w, *study.linear, study.mark);
   w.Key("window_agrees");
   if (study.windowAgrees) {
@@ -167,7 +169,7 @@ void StudyMembers(JsonWriter& w, const Study& study) {
   if (study.window.error != ErrorKind::kNone)
     ErrorObject(w.Key("error"), KindName(study.window.error), ErrorBoxText(study.window.message));
   w.EndObject();
-  if (study.tooLong.any) {
+  if (study.tooLong.Any()) {
     w.Key("too_long").BeginArray();
     for (const std::string& name : study.tooLong.values) w.String(name);
     w.EndArray();

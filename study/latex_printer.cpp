@@ -241,8 +241,8 @@ void Quadratic(Writer& w, const Study& study) {
   w.Paragraph("Sommet de la parabole~: $S(" + LatexRational(q.vertexX) + " \\mathbin{;} " +
               LatexRational(q.vertexY) + ")$~; axe de symétrie~: $x = " + LatexRational(q.vertexX) +
               "$");
-  w.Paragraph(std::string(q.minimum ? "$a > 0$~: $f$ admet un minimum, $"
-                                    : "$a < 0$~: $f$ admet un maximum, $") +
+  w.Paragraph(std::string(study.aPositive ? "$a > 0$~: $f$ admet un minimum, $"
+                                          : "$a < 0$~: $f$ admet un maximum, $") +
               w.WithDecimal(q.vertexY) + "$, atteint en $x = " + w.WithDecimal(q.vertexX) + "$.");
 
   w.Paragraph("Tableau de signes~:");
@@ -251,8 +251,8 @@ void Quadratic(Writer& w, const Study& study) {
       w, q.signs, "f(x)",
       two ? std::vector<std::string_view>{"x_1", "x_2"} : std::vector<std::string_view>{"x_0"});
   w.Paragraph("Tableau de variations~:");
-  const std::string high = q.minimum ? "+/ " : "-/ ";
-  const std::string low = q.minimum ? "-/ " : "+/ ";
+  const std::string high = study.aPositive ? "+/ " : "-/ ";
+  const std::string low = study.aPositive ? "-/ " : "+/ ";
   const Bound alphaAt = Bound::At(q.vertexX), betaAt = Bound::At(q.vertexY);
   w.Table("{$x$ / 1.4, $f$ / 2.4}{$-\\infty$, " + Cell(alphaAt, "\\alpha") + ", $+\\infty$}",
           "\\tkzTabVar{" + high + ", " + low + Cell(betaAt, "\\beta") + ", " + high + "}", false);

@@ -50,6 +50,7 @@ struct Formula {
   std::string text;
   std::vector<Formula> children;
   bool fromClosed = false, toClosed = false;  // kInterval
+  friend bool operator==(const Formula&, const Formula&) = default;
 };
 
 // ---- Blocks -----------------------------------------------------------------

@@ -45,9 +45,6 @@ QuadraticStudy StudyQuadratic(const Rational& a, const Rational& b, const Ration
   s.product = c / a;
   s.vertexX = -b / (2 * a);
   s.vertexY = -s.delta / (4 * a);
-  s.minimum = a > 0;
-  s.canonical = {a, s.vertexX, s.vertexY};
-  s.variations = {!s.minimum, s.vertexX, s.vertexY};
   const Sign sa = SignOf(a);
   const Rational halfInverse = 1 / (2 * abs(a));
 
@@ -111,12 +108,11 @@ StudyOutcome StudyTrinomial(std::string_view a, std::string_view b, std::string_
     exact[i] = ReadExactCoefficient(texts[i], mark);
     if (exact[i].tooLong) study.tooLong.values.push_back(std::string(1, "abc"[i]));
   }
-  study.tooLong.any = !study.tooLong.values.empty();
   study.degree = !exact[0].zero ? 2 : !exact[1].zero ? 1 : 0;
   study.aPositive = !exact[0].negative;
   study.window = AskWindow(a, b, c, mark);
 
-  if (study.tooLong.any) {
+  if (study.tooLong.Any()) {
     TooLong& partial = study.tooLong;
     for (std::size_t i = 0; i < 3; ++i)
       if (!exact[i].tooLong) partial.known[i] = exact[i].value;

@@ -30,11 +30,6 @@ enum class RootsKind : unsigned char {
   kComplexPair  // Δ < 0: complexRoots = {p − i·q√r, p + i·q√r}, q√r > 0
 };
 
-// a(x − α)² + β.
-struct CanonicalForm {
-  Rational a, alpha, beta;
-};
-
 // The sign table: intervals in order from −∞ to +∞, the trinomial's sign
 // inside each; it is zero at each finite end.
 struct SignInterval {
@@ -42,14 +37,9 @@ struct SignInterval {
   Sign sign = Sign::kPositive;
 };
 
-// The variation table: decreasing then increasing (a > 0) or the reverse,
-// turning at x = α where the value is β.
-struct VariationTable {
-  bool increasingFirst = false;  // a < 0
-  Rational alpha, beta;
-};
-
-// The second-degree study, a ≠ 0.
+// The second-degree study, a ≠ 0: the canonical form a(x − α)² + β, and f
+// decreasing then increasing (a > 0, β the minimum) or the reverse, turning
+// at x = α.
 struct QuadraticStudy {
   Rational delta;    // b² − 4ac
   Real rootOfDelta;  // √|Δ|, its squares taken out: √88 = 2√22
@@ -58,10 +48,7 @@ struct QuadraticStudy {
   std::array<Complex, 2> complexRoots = {};  // when kComplexPair
   Rational sum, product;                     // S = −b/a, P = c/a
   Rational vertexX, vertexY;                 // α = −b/(2a), β = −Δ/(4a)
-  bool minimum = true;                       // a > 0: β is the minimum, else the maximum
-  CanonicalForm canonical;
   std::vector<SignInterval> signs;
-  VariationTable variations;
 };
 
 // a = 0: b·x + c = 0.
@@ -75,9 +62,9 @@ struct LinearStudy {
 // Why some of the study is left out: an exact value that would run to an
 // unreasonable length.
 struct TooLong {
-  bool any = false;
   // Which coefficients: "a", "b", "c".
   std::vector<std::string> values;
+  bool Any() const { return !values.empty(); }
   // What the study still gives: the coefficients that are not too long, and
   // for degree 2 with a and b among them, the axis x = −b/(2a) and S = −b/a.
   std::array<std::optional<Rational>, 3> known;
@@ -92,7 +79,8 @@ struct Study {
   int degree = 2;                           // 2 when a ≠ 0, 1 when a = 0 ≠ b, 0 when a = b = 0
   std::optional<QuadraticStudy> quadratic;  // degree 2, unless too long
   std::optional<LinearStudy> linear;        // degree 1 or 0, unless too long
-  // Known even when too long: the sign of a (degree 2).
+  // Known even when too long: the sign of a (degree 2); a > 0 gives a
+  // minimum, a < 0 a maximum.
   bool aPositive = true;
   TooLong tooLong;
   WindowAnswer window;

@@ -6,6 +6,7 @@
 
 #include "study/exact_text.h"
 #include "study/parabola_frame.h"
+#include "study/text_printer.h"
 #include "study/xml.h"
 
 namespace solveur::study {
@@ -77,15 +78,7 @@ std::string_view ClassOf(LabelRole role) {
 // The equation of the graph: "y = x² + 6x − 13", "y = 2x − 5", "y = 0".
 std::string Equation(const Study& study) {
   const auto& [a, b, c] = *study.coefficients;
-  std::string terms;
-  if (study.degree == 2) {
-    terms = Term(a, "x²", true) + Term(b, "x", false) + Term(c, "", false);
-  } else if (study.degree == 1) {
-    terms = Term(b, "x", true) + Term(c, "", false);
-  } else {
-    terms = c == 0 ? "0" : Term(c, "", true);
-  }
-  return "y = " + terms;
+  return "y = " + TrinomialText(a, b, c);
 }
 
 // What the picture shows, for whoever cannot see it.

@@ -2,69 +2,133 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <string_view>
+#include <type_traits>
 
 #include "solver/failure.h"
 #include "solver/utf8.h"
-#include "study/decimal.h"
-#include "study/exact_coefficient.h"
-#include "study/exact_text.h"
 #include "study/window_check.h"
 
 namespace solveur::study {
 namespace {
 
-// The window's decimals, with the text's minus sign.
-std::string Approx(const Real& x, std::string_view mark) {
-  std::string text = Decimal(x, mark);
-  if (!text.empty() && text[0] == '-') text.replace(0, 1, kMinus);
-  return text;
+using outline::Formula;
+using Kind = outline::Formula::Kind;
+
+// Digits raised or lowered: x², x₁.
+std::string Shifted(std::string_view digits, bool up) {
+  static constexpr std::string_view kUp[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+  static constexpr std::string_view kDown[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+  std::string out;
+  for (const char d : digits) out += (up ? kUp : kDown)[d - '0'];
+  return out;
 }
 
-// "value" or "value ≈ decimal" when it is not a whole number.
-std::string WithDecimal(const Real& x, std::string_view mark) {
-  std::string text = RealText(x);
-  if (!IsWhole(x)) text += " ≈ " + Approx(x, mark);
-  return text;
+bool IsDigits(const Formula& f) {
+  return f.kind == Kind::kNumber && !f.text.empty() &&
+         std::all_of(f.text.begin(), f.text.end(), [](char d) { return d >= '0' && d <= '9'; });
 }
 
-// p ± i·q√r as a lesson writes it: "−1/2 − i√3/2", "2i", "3i/2", with its
-// decimals.
-std::string ComplexText(const Complex& z, std::string_view mark) {
-  const Real& im = z.im;
-  const Rational q = abs(im.IsRational() ? im.rational : im.sqrtFactor);
-  const bool negative = (im.IsRational() ? im.rational : im.sqrtFactor) < 0;
-  const Integer& n = boost::multiprecision::numerator(q);
-  const Integer& d = boost::multiprecision::denominator(q);
-  std::string imaginary = n == 1 ? "i" : n.str() + "i";
-  if (!im.IsRational()) imaginary += "√" + im.sqrtOf.str();
-  if (d != 1) imaginary += "/" + d.str();
-  const Real magnitude = im.IsRational() ? Real(q) : Real(0, q, im.sqrtOf);
-  const bool pure = z.re.rational == 0;
-  const std::string sign = negative ? std::string(kMinus) : std::string();
-  std::string text =
-      pure ? sign + imaginary : RealText(z.re) + (negative ? " − " : " + ") + imaginary;
-  if (!IsWhole(z.re) || !IsWhole(magnitude)) {
-    text += " ≈ ";
-    text += pure ? sign : Approx(z.re, mark) + (negative ? " − " : " + ");
-    text += Approx(magnitude, mark) + "i";
+bool IsAtom(const Formula& f) {
+  return f.kind == Kind::kNumber || f.kind == Kind::kDecimal || f.kind == Kind::kSymbol ||
+         f.kind == Kind::kBrackets || f.kind == Kind::kSubscript || f.kind == Kind::kApply ||
+         f.kind == Kind::kNumberSet || f.kind == Kind::kEmptySet || f.kind == Kind::kSet;
+}
+
+// Whether a row adds or subtracts (a leading minus is not a sum).
+bool IsSum(const Formula& f) {
+  if (f.kind != Kind::kRow) return false;
+  for (std::size_t i = 1; i < f.children.size(); ++i)
+    if (f.children[i].kind == Kind::kOperator && f.children[i - 1].kind != Kind::kOperator)
+      return true;
+  return false;
+}
+
+bool HoldsFraction(const Formula& f) {
+  if (f.kind == Kind::kFraction) return true;
+  return f.kind == Kind::kRow && std::any_of(f.children.begin(), f.children.end(), HoldsFraction);
+}
+
+std::string Text(const Formula& f);
+
+std::string Bracketed(const Formula& f, bool brackets) {
+  return brackets ? "(" + Text(f) + ")" : Text(f);
+}
+
+std::string Text(const Formula& f) {
+  switch (f.kind) {
+    case Kind::kRow: {
+      std::string out;
+      for (std::size_t i = 0; i < f.children.size(); ++i) {
+        const Formula& item = f.children[i];
+        // An operator after another, or first, is a sign: −3, = −3.
+        const bool sign =
+            item.kind == Kind::kOperator && (i == 0 || f.children[i - 1].kind == Kind::kOperator);
+        out += item.kind == Kind::kOperator && !sign ? " " + item.text + " " : Text(item);
+      }
+      return out;
+    }
+    case Kind::kProduct: {
+      std::string out;
+      for (std::size_t i = 0; i < f.children.size(); ++i) {
+        const Formula& factor = f.children[i];
+        // "1/2x" would read as 1/(2x).
+        const bool last = i + 1 == f.children.size();
+        out += Bracketed(factor, (!last && factor.kind == Kind::kFraction) || IsSum(factor));
+      }
+      return out;
+    }
+    case Kind::kSymbol:
+    case Kind::kNumber:
+    case Kind::kDecimal:
+    case Kind::kOperator:
+    case Kind::kNumberSet:
+      return f.text;
+    case Kind::kFraction: {
+      const Formula& top = f.children[0];
+      const Formula& bottom = f.children[1];
+      return Bracketed(top, IsSum(top) || HoldsFraction(top)) + "/" +
+             Bracketed(bottom, !(bottom.kind == Kind::kNumber || bottom.kind == Kind::kDecimal ||
+                                 bottom.kind == Kind::kSymbol));
+    }
+    case Kind::kSquareRoot: {
+      const Formula& inside = f.children[0];
+      return "√" +
+             Bracketed(inside, !(inside.kind == Kind::kNumber || inside.kind == Kind::kDecimal ||
+                                 inside.kind == Kind::kSymbol));
+    }
+    case Kind::kPower: {
+      const Formula& base = f.children[0];
+      const Formula& exponent = f.children[1];
+      const std::string raised = IsDigits(exponent) ? Shifted(exponent.text, true)
+                                                    : "^" + Bracketed(exponent, !IsAtom(exponent));
+      return Bracketed(base, !IsAtom(base)) + raised;
+    }
+    case Kind::kSubscript: {
+      const Formula& index = f.children[1];
+      return Text(f.children[0]) + (IsDigits(index) ? Shifted(index.text, false)
+                                                    : "_" + Bracketed(index, !IsAtom(index)));
+    }
+    case Kind::kBrackets:
+      return "(" + Text(f.children[0]) + ")";
+    case Kind::kApply:
+      return Text(f.children[0]) + "(" + Text(f.children[1]) + ")";
+    case Kind::kInfinity:
+      return "∞";
+    case Kind::kInterval:
+      return std::string(f.fromClosed ? "[" : "]") + Text(f.children[0]) + " ; " +
+             Text(f.children[1]) + (f.toClosed ? "]" : "[");
+    case Kind::kSet: {
+      std::string out = "{";
+      for (std::size_t i = 0; i < f.children.size(); ++i) {
+        if (i > 0) out += " ; ";
+        out += Text(f.children[i]);
+      }
+      return out + "}";
+    }
+    case Kind::kEmptySet:
+      return "∅";
   }
-  return text;
-}
-
-std::string Polynomial(const Rational& a, const Rational& b, const Rational& c) {
-  std::string text = Term(a, "x²", true);
-  text += Term(b, "x", text.empty());
-  text += Term(c, "", text.empty());
-  return text.empty() ? "0" : text;
-}
-
-// a(…) with the factor 1 left out, −1 as a minus sign, a fraction in brackets.
-std::string Leading(const Rational& a) {
-  if (a == 1) return "";
-  if (a == -1) return std::string(kMinus);
-  const std::string text = RationalText(a);
-  return boost::multiprecision::denominator(a) == 1 ? text : "(" + text + ")";
+  return "";
 }
 
 // Rows of cells as aligned columns.
@@ -92,23 +156,56 @@ std::vector<std::string> Table(const std::vector<std::vector<std::string>>& rows
 }
 
 std::string SignText(Sign sign) {
-  return sign == Sign::kPositive ? "+" : sign == Sign::kNegative ? std::string(kMinus) : "0";
+  return sign == Sign::kPositive ? "+" : sign == Sign::kNegative ? "−" : "0";
 }
 
-std::vector<std::string> SignTable(const std::vector<SignInterval>& signs, std::string_view name) {
-  std::vector<std::string> x = {"x", BoundText(signs.front().from)};
-  std::vector<std::string> f = {std::string(name), ""};
-  for (const SignInterval& interval : signs) {
-    x.push_back("");
-    f.push_back(SignText(interval.sign));
-    x.push_back(BoundText(interval.to));
-    f.push_back(interval.to.kind == Bound::Kind::kFinite ? "0" : "");
+std::vector<std::string> Lines(const outline::SignTable& table) {
+  std::vector<std::string> x = {"x"};
+  std::vector<std::string> value = {Text(table.name)};
+  for (std::size_t i = 0; i < table.bounds.size(); ++i) {
+    if (i > 0) {
+      x.emplace_back();
+      value.push_back(SignText(table.signs[i - 1]));
+    }
+    x.push_back(Text(table.bounds[i]));
+    value.emplace_back(table.zeroAt[i] ? "0" : "");
   }
-  return Table({x, f});
+  return Table({x, value});
 }
 
-// The window's fields as one quotation: "Δ = 0 ; Il existe … ; -0,1 ; -0,1".
-std::string Fields(const std::array<std::string, 4>& fields) {
+std::vector<std::string> Lines(const outline::VariationTable& table) {
+  std::vector<std::string> x = {"x"};
+  std::vector<std::string> value = {Text(table.name)};
+  for (std::size_t i = 0; i < table.bounds.size(); ++i) {
+    if (i > 0) {
+      x.emplace_back();
+      value.emplace_back(table.increasing[i - 1] ? "↗" : "↘");
+    }
+    x.push_back(Text(table.bounds[i]));
+    value.push_back(table.values[i] ? Text(*table.values[i]) : "");
+  }
+  return Table({x, value});
+}
+
+std::string Line(const outline::Chain& chain) {
+  std::string out;
+  for (std::size_t i = 0; i < chain.members.size(); ++i) {
+    if (i > 0) out += chain.relations[i - 1] == outline::Relation::kEquals ? " = " : " ≈ ";
+    out += Text(chain.members[i]);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string FormulaText(const outline::Formula& formula) { return Text(formula); }
+
+std::string TrinomialText(const Rational& a, const Rational& b, const Rational& c,
+                          std::string_view mark) {
+  return Text(outline::TrinomialFormula(a, b, c, mark));
+}
+
+std::string WindowFields(const std::array<std::string, 4>& fields) {
   std::string text;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (fields[i].empty()) continue;
@@ -119,183 +216,41 @@ std::string Fields(const std::array<std::string, 4>& fields) {
   return text;
 }
 
-void Quadratic(const Study& study, std::vector<std::string>& lines) {
-  const QuadraticStudy& q = *study.quadratic;
-  const std::string_view mark = study.mark;
-  const Rational& a = (*study.coefficients)[0];
-  lines.push_back("Discriminant : Δ = b² − 4ac = " + WithDecimal(q.delta, mark));
-  if (q.delta != 0) {
-    // √88 = 2√22, √49 = 7, √(1/4) = 1/2, or √5 alone.
-    const Rational magnitude = abs(q.delta);
-    const bool whole = boost::multiprecision::denominator(magnitude) == 1;
-    const std::string radical =
-        whole ? "√" + RationalText(magnitude) : "√(" + RationalText(magnitude) + ")";
-    std::string line = std::string(q.delta > 0 ? "√Δ" : "√(−Δ)") + " = " + radical;
-    const std::string reduced = RealText(q.rootOfDelta);
-    if (reduced != radical) line += " = " + reduced;
-    if (!IsWhole(q.rootOfDelta)) line += " ≈ " + Approx(q.rootOfDelta, mark);
-    lines.push_back(line);
-  }
-  switch (q.rootsKind) {
-    case RootsKind::kTwoReal:
-      lines.push_back("Δ > 0 : l'équation a deux solutions réelles, x = (−b ± √Δ)/(2a) :");
-      lines.push_back("x₁ = " + WithDecimal(q.realRoots[0], mark));
-      lines.push_back("x₂ = " + WithDecimal(q.realRoots[1], mark));
-      break;
-    case RootsKind::kDouble:
-      lines.push_back("Δ = 0 : l'équation a une seule solution, la racine double x₀ = −b/(2a) :");
-      lines.push_back("x₀ = " + WithDecimal(q.realRoots[0], mark));
-      break;
-    case RootsKind::kComplexPair:
-      lines.push_back(
-          "Δ < 0 : l'équation n'a pas de solution réelle ; elle a deux solutions "
-          "complexes conjuguées, z = (−b ± i√(−Δ))/(2a) :");
-      lines.push_back("z₁ = " + ComplexText(q.complexRoots[0], mark));
-      lines.push_back("z₂ = " + ComplexText(q.complexRoots[1], mark));
-      break;
-  }
-  lines.push_back("Somme des racines : S = −b/a = " + WithDecimal(q.sum, mark) +
-                  " ; produit : P = c/a = " + WithDecimal(q.product, mark));
-
-  // a(x − α)² + β.
-  const Real alpha(q.vertexX);
-  std::string canonical = Leading(a) + (q.vertexX == 0 ? "x²" : "(" + XMinus(alpha) + ")²");
-  canonical += Term(q.vertexY, "", false);
-  lines.push_back("Forme canonique : f(x) = " + canonical);
-  switch (q.rootsKind) {
-    case RootsKind::kTwoReal: {
-      std::string factored = Leading(a);
-      for (const Real& root : q.realRoots)
-        factored += root == Real(0) ? std::string("x") : "(" + XMinus(root) + ")";
-      if (q.realRoots[0] == Real(0) && a == 1) factored = "x(" + XMinus(q.realRoots[1]) + ")";
-      lines.push_back("Forme factorisée : f(x) = " + factored);
-      break;
-    }
-    case RootsKind::kDouble:
-      lines.push_back("Forme factorisée : f(x) = " + canonical);
-      break;
-    case RootsKind::kComplexPair:
-      lines.push_back("Forme factorisée : aucune dans ℝ, car Δ < 0.");
-      break;
-  }
-  lines.push_back("Sommet de la parabole : S(" + RationalText(q.vertexX) + " ; " +
-                  RationalText(q.vertexY) + ") ; axe de symétrie : x = " + RationalText(q.vertexX));
-  lines.push_back(
-      std::string(q.minimum ? "a > 0 : f admet un minimum, " : "a < 0 : f admet un maximum, ") +
-      WithDecimal(q.vertexY, mark) + ", atteint en x = " + WithDecimal(q.vertexX, mark) + ".");
-
-  lines.push_back("Tableau de signes :");
-  for (std::string& line : SignTable(q.signs, "f(x)")) lines.push_back(std::move(line));
-  lines.push_back("Tableau de variations :");
-  const std::string down = "↘", up = "↗";
-  for (std::string& line : Table(
-           {{"x", std::string(kMinus) + "∞", "", RationalText(q.vertexX), "", "+∞"},
-            {"f", "", q.minimum ? down : up, RationalText(q.vertexY), q.minimum ? up : down, ""}}))
-    lines.push_back(std::move(line));
-}
-
-void Linear(const Study& study, std::vector<std::string>& lines) {
-  const auto& [a, b, c] = *study.coefficients;
-  const LinearStudy& l = *study.linear;
-  switch (l.solutions) {
-    case LinearStudy::Solutions::kOne:
-      lines.push_back(
-          "a = 0 : l'équation n'est pas du second degré ; c'est l'équation du premier "
-          "degré " +
-          Polynomial(0, b, c) + " = 0.");
-      lines.push_back("Solution : x = −c/b = " + WithDecimal(l.root, study.mark));
-      lines.push_back("Tableau de signes :");
-      for (std::string& line : SignTable(l.signs, Polynomial(0, b, c)))
-        lines.push_back(std::move(line));
-      break;
-    case LinearStudy::Solutions::kAll:
-      lines.push_back(
-          "a = 0 et b = 0 : l'équation n'est pas du second degré ; elle se réduit à "
-          "0 = 0 et tout nombre réel est solution.");
-      break;
-    case LinearStudy::Solutions::kNone:
-      lines.push_back("a = 0 et b = 0 : l'équation n'est pas du second degré ; elle se réduit à " +
-                      RationalText(c) + " = 0, qui est fausse : elle n'a aucune solution.");
-      break;
-  }
-}
-
-void TooLongStudy(const Study& study, std::vector<std::string>& lines) {
-  std::string names;
-  for (std::size_t i = 0; i < study.tooLong.values.size(); ++i) {
-    if (i > 0) names += i + 1 == study.tooLong.values.size() ? " et " : ", ";
-    names += study.tooLong.values[i];
-  }
-  const bool one = study.tooLong.values.size() == 1;
-  lines.push_back(std::string(one ? "La valeur de " : "Les valeurs de ") + names +
-                  (one ? " est trop longue" : " sont trop longues") +
-                  " pour une étude exacte (plus de " + std::to_string(kMaxCoefficientDigits) +
-                  " chiffres) : l'étude se limite à ce qui suit.");
-  std::string known;
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (!known.empty()) known += " ; ";
-    known +=
-        std::string(1, "abc"[i]) + " = " +
-        (study.tooLong.known[i] ? WithDecimal(*study.tooLong.known[i], study.mark) : "(trop long)");
-  }
-  lines.push_back(known);
-  if (study.degree == 2) {
-    lines.push_back("a ≠ 0 : l'équation est du second degré ; la parabole est tournée vers le " +
-                    std::string(study.aPositive ? "haut (a > 0) et f admet un minimum."
-                                                : "bas (a < 0) et f admet un maximum."));
-    if (study.tooLong.axis) {
-      lines.push_back("Somme des racines : S = −b/a = " +
-                      WithDecimal(*study.tooLong.sum, study.mark));
-      lines.push_back(
-          "Axe de symétrie : x = −b/(2a) = " + WithDecimal(*study.tooLong.axis, study.mark) +
-          ", abscisse du sommet de la parabole.");
-    }
-  } else if (study.degree == 1) {
-    lines.push_back(
-        "a = 0 : l'équation n'est pas du second degré ; c'est une équation du premier "
-        "degré, qui a une seule solution, x = −c/b.");
-  } else {
-    lines.push_back(
-        "a = 0 et b = 0 : l'équation n'est pas du second degré ; c ≠ 0, elle n'a "
-        "aucune solution.");
-  }
-  lines.push_back("La fenêtre affiche « " + Fields(study.window.fields) + " ».");
-}
-
-}  // namespace
-
 std::string WindowDiffers(const Study& study) {
   if (study.windowAgrees.value_or(true)) return "";
-  const std::string exact = "« " + Fields(ExactFields(study)) + " »";
+  const std::string exact = "« " + WindowFields(ExactFields(study)) + " »";
   if (study.window.error != ErrorKind::kNone)
     return "Attention : la fenêtre, qui calcule en virgule flottante, s'arrête sur l'erreur « " +
            ErrorBoxText(study.window.message) +
            " », alors que le calcul exact, arrondi comme elle, donne " + exact + ".";
   return "Attention : la fenêtre, qui calcule en virgule flottante, affiche « " +
-         Fields(study.window.fields) + " », alors que le calcul exact, arrondi comme elle, donne " +
-         exact + ".";
+         WindowFields(study.window.fields) +
+         " », alors que le calcul exact, arrondi comme elle, donne " + exact + ".";
 }
 
 std::vector<std::string> StudyLines(const Study& study) {
   std::vector<std::string> lines;
-  if (!study.coefficients) {
-    lines.push_back("Étude de l'équation a·x² + b·x + c = 0");
-    TooLongStudy(study, lines);
-    return lines;
+  for (const outline::Block& block : outline::StudyOutline(study).blocks) {
+    std::visit(
+        [&](const auto& b) {
+          using B = std::decay_t<decltype(b)>;
+          if constexpr (std::is_same_v<B, outline::Heading>) {
+            lines.push_back(b.text + " :");
+          } else if constexpr (std::is_same_v<B, outline::Paragraph>) {
+            std::string line;
+            for (const outline::Run& run : b.runs)
+              line += run.formula ? Text(*run.formula) : run.text;
+            lines.push_back(std::move(line));
+          } else if constexpr (std::is_same_v<B, outline::Chain>) {
+            lines.push_back(Line(b));
+          } else if constexpr (std::is_same_v<B, outline::WindowRemark>) {
+            lines.push_back(b.text);
+          } else {
+            for (std::string& line : Lines(b)) lines.push_back(std::move(line));
+          }
+        },
+        block);
   }
-  const auto& [a, b, c] = *study.coefficients;
-  lines.push_back(study.degree == 2 ? "Étude du trinôme f(x) = " + Polynomial(a, b, c) +
-                                          " et de l'équation f(x) = 0"
-                                    : "Étude de l'équation " + Polynomial(a, b, c) + " = 0");
-  lines.push_back("a = " + WithDecimal(a, study.mark) + " ; b = " + WithDecimal(b, study.mark) +
-                  " ; c = " + WithDecimal(c, study.mark));
-  if (study.quadratic) {
-    Quadratic(study, lines);
-  } else {
-    Linear(study, lines);
-  }
-  if (std::string differs = WindowDiffers(study); !differs.empty())
-    lines.push_back(std::move(differs));
   return lines;
 }
 

@@ -29,7 +29,7 @@ std::array<std::string, 4> ExactFields(const Study& study) {
   switch (q.rootsKind) {
     case RootsKind::kTwoReal: {
       // The window's X1 is (−b + √Δ)/(2a): the larger root when a > 0.
-      const std::size_t first = q.minimum ? 1 : 0;
+      const std::size_t first = study.aPositive ? 1 : 0;
       return {delta, std::string(kTwoRealRoots), Decimal(q.realRoots[first], mark),
               Decimal(q.realRoots[1 - first], mark)};
     }
@@ -40,7 +40,7 @@ std::array<std::string, 4> ExactFields(const Study& study) {
     case RootsKind::kComplexPair: {
       // The window's imaginary part √|Δ|/(2a) has the sign of a.
       const std::string re = Decimal(q.complexRoots[0].re, mark);
-      const std::string im = Decimal(q.complexRoots[q.minimum ? 1 : 0].im, mark);
+      const std::string im = Decimal(q.complexRoots[study.aPositive ? 1 : 0].im, mark);
       return {delta, std::string(kComplexRoots), re + "+i" + im, re + "-i" + im};
     }
   }

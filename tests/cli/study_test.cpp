@@ -13,14 +13,40 @@ TEST(Study, PrintsTheLessonInFrench) {
   const ToolRun run = RunCli({"--decimal-mark", ",", "--study", "1", "6", "-13"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_TRUE(
-      run.out.starts_with("Étude du trinôme f(x) = x² + 6x − 13 et de l'équation f(x) = 0\n"
-                          "a = 1 ; b = 6 ; c = −13\n"
-                          "Discriminant : Δ = b² − 4ac = 88\n"))
-      << run.out;
-  EXPECT_NE(run.out.find("\nx₁ = −3 − √22 ≈ −7,69\nx₂ = −3 + √22 ≈ 1,69\n"), std::string::npos);
-  EXPECT_NE(run.out.find("\nForme factorisée : f(x) = (x + 3 + √22)(x + 3 − √22)\n"),
-            std::string::npos);
+  // The whole lesson, each step with its substitutions.
+  EXPECT_EQ(run.out,
+            "Étude du trinôme f(x) = x² + 6x − 13 et de l'équation f(x) = 0\n"
+            "a = 1 ; b = 6 ; c = −13\n"
+            "Les valeurs précédées de ≈ sont arrondies au millième.\n"
+            "Discriminant :\n"
+            "Δ = b² − 4ac = 6² − 4 × 1 × (−13) = 36 + 52 = 88\n"
+            "Δ > 0 : l'équation a deux solutions réelles distinctes.\n"
+            "Solutions :\n"
+            "√Δ = √88 = 2√22 ≈ 9,381\n"
+            "x₁ = (−b − √Δ)/(2a) = (−6 − 2√22)/2 = −3 − √22 ≈ −7,690\n"
+            "x₂ = (−b + √Δ)/(2a) = (−6 + 2√22)/2 = −3 + √22 ≈ 1,690\n"
+            "Somme et produit des racines :\n"
+            "x₁ + x₂ = −b/a = −6\n"
+            "x₁ × x₂ = c/a = −13\n"
+            "Forme canonique :\n"
+            "α = −b/(2a) = −6/2 = −3\n"
+            "β = −Δ/(4a) = −88/4 = −22\n"
+            "f(x) = a(x − α)² + β = (x + 3)² − 22\n"
+            "Sommet et axe de symétrie :\n"
+            "Le sommet de la parabole est S(−3 ; −22) ; son axe de symétrie est la droite "
+            "d'équation x = −3.\n"
+            "a > 0 : la parabole est tournée vers le haut ; f admet un minimum égal à −22, atteint "
+            "en x = −3.\n"
+            "Forme factorisée :\n"
+            "f(x) = a(x − x₁)(x − x₂) = (x + 3 + √22)(x + 3 − √22)\n"
+            "Tableau de signes :\n"
+            "  x    │ −∞     −3 − √22     −3 + √22     +∞\n"
+            "  f(x) │     +     0      −     0      +\n"
+            "f(x) est du signe de a (positif) à l'extérieur des racines et du signe contraire "
+            "entre elles.\n"
+            "Tableau de variations :\n"
+            "  x │ −∞     −3      +∞\n"
+            "  f │     ↘  −22  ↗\n");
 }
 
 TEST(Study, JsonHoldsTheFixedKeys) {

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKind, StudyMathMlTest,
     testing::Values(Case{"1", "6", "-13", ",", "deux solutions réelles"},
                     Case{"1", "2", "1", ",", "la racine double"},
-                    Case{"3", "3", "3", ",", "ne se factorise pas dans ℝ"},
+                    Case{"3", "3", "3", ",", "ne se factorise pas dans"},
                     Case{"0", "2", "1", ",", "premier degré"},
                     Case{"0", "0", "0", ",", "tout nombre réel est solution"},
                     Case{"0", "0", "5", ",", "aucune solution"},

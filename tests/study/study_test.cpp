@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,14 @@
 namespace solveur::study {
 namespace {
 
-// The line of the study's text that starts with `prefix`, or "" when none.
-std::string Line(const Study& study, std::string_view prefix) {
-  for (const std::string& line : StudyLines(study))
-    if (line.starts_with(prefix)) return line;
+// The line of the study's text that starts with `prefix`, or "" when none;
+// with `after`, the first such line after the line `after`.
+std::string Line(const Study& study, std::string_view prefix, std::string_view after = "") {
+  bool seen = after.empty();
+  for (const std::string& line : StudyLines(study)) {
+    if (seen && line.starts_with(prefix)) return line;
+    seen = seen || line == after;
+  }
   return "";
 }
 
@@ -59,7 +64,7 @@ TEST(Study, TextbookCases) {
        {"(3 − √5)/2", "(3 + √5)/2"},
        "3/2 ; 5/4",
        "−(x − 3/2)² + 5/4",
-       "−(x − 3/2 + √5/2)(x − 3/2 − √5/2)",
+       "−(x − (3 − √5)/2)(x − (3 + √5)/2)",
        true},
       {"3",
        "3",
@@ -68,7 +73,7 @@ TEST(Study, TextbookCases) {
        {},
        "−1/2 ; 9/4",
        "3(x + 1/2)² + 9/4",
-       "aucune dans ℝ, car Δ < 0.",
+       "Δ < 0 : f(x) ne se factorise pas dans ℝ.",
        true},
       {"1", "0", "-2", "8", {"−√2", "√2"}, "0 ; −2", "x² − 2", "(x + √2)(x − √2)", true},
       {"0,5",
@@ -77,8 +82,8 @@ TEST(Study, TextbookCases) {
        "1/4",
        {"1", "2"},
        "3/2 ; −1/8",
-       "(1/2)(x − 3/2)² − 1/8",
-       "(1/2)(x − 1)(x − 2)",
+       "0,5(x − 3/2)² − 1/8",
+       "0,5(x − 1)(x − 2)",
        true},
       {"1", "0,2", "0,01", "0", {"−1/10"}, "−1/10 ; 0", "(x + 1/10)²", "(x + 1/10)²", false},
       {"1", "-2", "1", "0", {"1"}, "1 ; 0", "(x − 1)²", "(x − 1)²", true},
@@ -94,7 +99,20 @@ TEST(Study, TextbookCases) {
        "100000000000000000000x² − 1",
        "100000000000000000000(x + 1/10000000000)(x − 1/10000000000)",
        false},
-      {"1e-3", "2e-3", "1E-3", "0", {"−1"}, "−1 ; 0", "(1/1000)(x + 1)²", "(1/1000)(x + 1)²", true},
+      {"1e-3", "2e-3", "1E-3", "0", {"−1"}, "−1 ; 0", "0,001(x + 1)²", "0,001(x + 1)²", true},
+      // A root at 0 gives the factor x, first whatever the other root.
+      {"1", "3", "0", "9", {"−3", "0"}, "−3/2 ; −9/4", "(x + 3/2)² − 9/4", "x(x + 3)", true},
+      {"-1", "3", "0", "9", {"0", "3"}, "3/2 ; 9/4", "−(x − 3/2)² + 9/4", "−x(x − 3)", true},
+      // Roots over a denominator below their fraction bar: x + (3 + √5)/2.
+      {"1",
+       "3",
+       "1",
+       "5",
+       {"(−3 − √5)/2", "(−3 + √5)/2"},
+       "−3/2 ; −5/4",
+       "(x + 3/2)² − 5/4",
+       "(x + (3 + √5)/2)(x + (3 − √5)/2)",
+       true},
   };
   for (const Textbook& t : cases) {
     SCOPED_TRACE(std::string(t.a) + " " + t.b + " " + t.c);
@@ -107,13 +125,66 @@ TEST(Study, TextbookCases) {
     for (const Real& x : q.realRoots) roots.push_back(RealText(x));
     EXPECT_EQ(roots, t.roots);
     EXPECT_EQ(RationalText(q.vertexX) + " ; " + RationalText(q.vertexY), t.vertex);
-    EXPECT_EQ(Line(o.study, "Forme canonique"),
-              std::string("Forme canonique : f(x) = ") + t.canonical);
-    const std::string factored = Line(o.study, "Forme factorisée : ");
+    const std::string canonical = Line(o.study, "f(x) = ", "Forme canonique :");
+    EXPECT_TRUE(canonical.ends_with(std::string(" = ") + t.canonical)) << canonical;
+    const std::string factored = Line(o.study, "", "Forme factorisée :");
     EXPECT_TRUE(factored.ends_with(t.factored)) << factored;
     EXPECT_EQ(o.study.windowAgrees, t.windowAgrees);
     EXPECT_EQ(q.sum, -(*o.study.coefficients)[1] / (*o.study.coefficients)[0]);
     EXPECT_EQ(q.product, (*o.study.coefficients)[2] / (*o.study.coefficients)[0]);
+  }
+}
+
+// Each step as the lesson writes it: the substitutions, "=" before an exact
+// decimal and "≈" with three places before a rounded one, the roots named by
+// their formula whatever the sign of a, the sign's conclusion in words.
+TEST(Study, WritesEachStepAsTheLesson) {
+  struct Said {
+    const char *a, *b, *c;
+    const char* line;
+    bool present;
+  } const cases[] = {
+      {"1", "6", "-13", "Δ = b² − 4ac = 6² − 4 × 1 × (−13) = 36 + 52 = 88", true},
+      {"1", "6", "-13", "x₁ = (−b − √Δ)/(2a) = (−6 − 2√22)/2 = −3 − √22 ≈ −7,690", true},
+      {"1", "6", "-13", "α = −b/(2a) = −6/2 = −3", true},
+      {"1", "6", "-13", "β = −Δ/(4a) = −88/4 = −22", true},
+      {"1", "6", "-13",
+       "a > 0 : la parabole est tournée vers le haut ; f admet un minimum égal à −22, atteint en "
+       "x = −3.",
+       true},
+      {"1", "6", "-13", "Les valeurs précédées de ≈ sont arrondies au millième.", true},
+      {"1", "-5", "6", "Δ = b² − 4ac = (−5)² − 4 × 1 × 6 = 25 − 24 = 1", true},
+      {"1", "-3", "2", "β = −Δ/(4a) = −1/4 = −0,25", true},
+      {"1", "-3", "2", "Les valeurs précédées de ≈ sont arrondies au millième.", false},
+      {"2", "-1", "-6", "x₁ = (−b − √Δ)/(2a) = (1 − 7)/4 = −3/2 = −1,5", true},
+      {"2", "-1", "-6", "x₁ + x₂ = −b/a = 1/2 = 0,5", true},
+      {"-1", "3", "-1", "x₁ = (−b − √Δ)/(2a) = (−3 − √5)/(−2) = (3 + √5)/2 ≈ 2,618", true},
+      {"-1", "3", "-1",
+       "f(x) est du signe de a (négatif) à l'extérieur des racines et du signe contraire entre "
+       "elles.",
+       true},
+      {"0,1", "0,3", "-0,4", "Étude du trinôme f(x) = 0,1x² + 0,3x − 0,4 et de l'équation f(x) = 0",
+       true},
+      {"0,1", "0,3", "-0,4", "Δ = b² − 4ac = 0,3² − 4 × 0,1 × (−0,4) = 0,09 + 0,16 = 1/4 = 0,25",
+       true},
+      {"3", "0", "-12", "f(x) = a(x − α)² + β = 3x² − 12", true},
+      {"3", "3", "3",
+       "Δ < 0 : l'équation n'a pas de solution réelle, et f(x) est du signe de a, positif, pour "
+       "tout réel x.",
+       true},
+      {"3", "3", "3", "z₁ = (−b − i√(−Δ))/(2a) = (−3 − 3i√3)/6 = −1/2 − i√3/2 ≈ −0,500 − 0,866i",
+       true},
+      {"3", "3", "3", "z₁ × z₂ = c/a = 3/3 = 1", true},
+      {"3", "3", "3", "f(x) > 0 pour tout réel x.", true},
+      {"-1", "0", "-1", "f(x) < 0 pour tout réel x.", true},
+      {"4", "-12", "9", "f(x) ≥ 0 pour tout réel x, nul seulement en x = 3/2.", true},
+      {"0", "-3", "7", "−3x + 7 > 0 pour x < 7/3 et −3x + 7 < 0 pour x > 7/3.", true},
+      {"0", "-3", "7", "x = −c/b = −7/(−3) = 7/3 ≈ 2,333", true},
+  };
+  for (const Said& t : cases) {
+    SCOPED_TRACE(std::string(t.a) + " " + t.b + " " + t.c);
+    const std::vector<std::string> lines = StudyLines(StudyTrinomial(t.a, t.b, t.c, ",").study);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), t.line) != lines.end(), t.present) << t.line;
   }
 }
 
@@ -122,7 +193,9 @@ TEST(Study, ComplexRootsHaveTheNegativeImaginaryPartFirst) {
   EXPECT_EQ(q.rootsKind, RootsKind::kComplexPair);
   EXPECT_EQ(q.complexRoots[0], (Complex{Rational(-1, 2), Real(0, Rational(-1, 2), 3)}));
   EXPECT_EQ(q.complexRoots[1], (Complex{Rational(-1, 2), Real(0, Rational(1, 2), 3)}));
-  EXPECT_EQ(Line(StudyTrinomial("-1", "0", "-4", ".").study, "z₁"), "z₁ = −2i");
+  // z₁ = (−b − i√(−Δ))/(2a) whatever the sign of a.
+  EXPECT_EQ(Line(StudyTrinomial("-1", "0", "-4", ".").study, "z₁"),
+            "z₁ = (−b − i√(−Δ))/(2a) = −4i/(−2) = 2i");
 }
 
 // The sign table follows a: outside the roots the sign of a, between them
@@ -137,8 +210,6 @@ TEST(Study, SignTablesFollowTheSignOfA) {
   const QuadraticStudy down = *StudyTrinomial("-1", "0", "-1", ",").study.quadratic;
   ASSERT_EQ(down.signs.size(), 1u);
   EXPECT_EQ(down.signs[0].sign, Sign::kNegative);
-  EXPECT_FALSE(down.minimum);
-  EXPECT_TRUE(down.variations.increasingFirst);
 }
 
 struct LinearCase {
@@ -190,7 +261,7 @@ TEST(Study, TellsWhereTheWindowDiffers) {
             "Attention : la fenêtre, qui calcule en virgule flottante, affiche « Δ = 0 ; Il existe "
             "2 racines réelles ; -0,1 ; -0,1 », alors que le calcul exact, arrondi comme elle, "
             "donne « Δ = 0 ; Il existe 1 racine double X0 ; -0,1 ; -0,1 ».");
-  EXPECT_EQ(StudyLines(o.study).back(), WindowDiffers(o.study));
+  EXPECT_EQ(StudyLines(o.study)[2], WindowDiffers(o.study));
   // An overflow in the window's solve, of coefficients it accepted.
   const StudyOutcome big = StudyTrinomial("1E300", "1E300", "1", ",");
   ASSERT_TRUE(big.Studied());
@@ -234,17 +305,17 @@ TEST(Study, TooLongValuesAreSaidSo) {
   const std::string tiny = "0," + std::string(1'000'000, '0') + "1";
   const StudyOutcome o = StudyTrinomial("-2", "1", tiny, ",");
   ASSERT_TRUE(o.Studied());
-  EXPECT_TRUE(o.study.tooLong.any);
+  EXPECT_TRUE(o.study.tooLong.Any());
   EXPECT_EQ(o.study.tooLong.values, std::vector<std::string>{"c"});
   EXPECT_FALSE(o.study.coefficients);
   EXPECT_EQ(o.study.windowAgrees, std::nullopt);
   const std::vector<std::string> lines = StudyLines(o.study);
   ASSERT_GE(lines.size(), 3u);
   EXPECT_TRUE(lines[1].starts_with("La valeur de c est trop longue")) << lines[1];
-  EXPECT_EQ(lines[2], "a = −2 ; b = 1 ; c = (trop long)");
+  EXPECT_EQ(lines[2], "a = −2 ; b = 1 ; c : trop longue");
   EXPECT_NE(Line(o.study, "a ≠ 0 :").find("maximum"), std::string::npos);
-  EXPECT_EQ(Line(o.study, "Axe de symétrie"),
-            "Axe de symétrie : x = −b/(2a) = 1/4 ≈ 0,25, abscisse du sommet de la parabole.");
+  EXPECT_EQ(Line(o.study, "L'axe"),
+            "L'axe de symétrie de la parabole est la droite d'équation x = −b/(2a) = 1/4 = 0,25.");
   const std::string json = StudyJson(o.study);
   EXPECT_TRUE(json.find("\"too_long\": [\"c\"]") != std::string::npos);
   EXPECT_TRUE(json.find("\"window_agrees\": null") != std::string::npos);

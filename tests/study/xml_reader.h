@@ -17,6 +17,8 @@ struct Node {
   std::map<std::string, std::string> attributes;
   std::string text;
   std::vector<Node> children;
+  // The text before each child, then after the last: text in its places.
+  std::vector<std::string> texts;
 };
 
 // No comments, declarations or CDATA: the printers write none.
@@ -92,7 +94,8 @@ class Reader {
       if (at_ >= xml_.size()) return node;
     }
     for (;;) {
-      node.text += Data('<');
+      node.texts.push_back(Data('<'));
+      node.text += node.texts.back();
       if (at_ >= xml_.size()) {
         ADD_FAILURE() << "<" << node.name << "> is not closed";
         return node;

@@ -96,38 +96,47 @@ describe('the section "Étude"', () => {
   // may stand between them)
   const cases = [
     [['1', '6', '-13'], [
-      ['p', "On étudie l'équation x^2+6x−13=0, soit f(x)=0 avec f(x)=x^2+6x−13."],
-      ['math', 'Δ=b^2−4ac=6^2−4×1×(−13)=88'],
-      ['math', '√{Δ}=√{88}=2√{22}'],
-      ['math', 'x_1={−b−√{Δ}}/{2a}=−3−√{22}≈−7,69'],
-      ['math', 'x_2={−b+√{Δ}}/{2a}=−3+√{22}≈1,69'],
-      ['math', 'S=x_1+x_2={−b}/{a}=−6'],
-      ['math', 'P=x_1×x_2={c}/{a}=−13'],
+      ['p', "Étude du trinôme f(x)=x^2+6x−13 et de l'équation f(x)=0"],
+      ['p', 'Les valeurs précédées de ≈ sont arrondies au millième.'],
+      ['math', 'Δ=b^2−4ac=6^2−4×1×(−13)=36+52=88'],
+      ['math', '√{Δ}=√{88}=2√{22}≈9,381'],
+      ['math', 'x_1={−b−√{Δ}}/{2a}={−6−2√{22}}/{2}=−3−√{22}≈−7,690'],
+      ['math', 'x_2={−b+√{Δ}}/{2a}={−6+2√{22}}/{2}=−3+√{22}≈1,690'],
+      ['math', 'x_1+x_2={−b}/{a}=−6'],
+      ['math', 'x_1×x_2={c}/{a}=−13'],
+      ['math', 'α={−b}/{2a}=−{6}/{2}=−3'],
+      ['math', 'β={−Δ}/{4a}=−{88}/{4}=−22'],
       ['math', 'f(x)=a(x−α)^2+β=(x+3)^2−22'],
       ['p', "Le sommet de la parabole est S(−3;−22) ; son axe de symétrie est la droite d'équation x=−3."],
       ['math', 'f(x)=a(x−x_1)(x−x_2)=(x+3+√{22})(x+3−√{22})'],
+      ['p', "f(x) est du signe de a (positif) à l'extérieur des racines et du signe contraire entre elles."],
     ]],
     [['2', '-1', '-6'], [
-      ['math', 'Δ=b^2−4ac=(−1)^2−4×2×(−6)=49'],
-      ['math', 'x_1={−b−√{Δ}}/{2a}=−{3}/{2}≈−1,5'],
-      ['math', 'β={−Δ}/{4a}=−{49}/{8}≈−6,125'],
+      ['math', 'Δ=b^2−4ac=(−1)^2−4×2×(−6)=1+48=49'],
+      ['math', 'x_1={−b−√{Δ}}/{2a}={1−7}/{4}=−{3}/{2}=−1,5'],
+      ['math', 'β={−Δ}/{4a}=−{49}/{8}=−6,125'],
       ['math', 'f(x)=a(x−x_1)(x−x_2)=2(x+{3}/{2})(x−2)'],
     ]],
-    // a < 0: x₁ < x₂ still, which is (−b + √Δ)/(2a).
+    // a < 0: x₁ = (−b − √Δ)/(2a) still, which is the larger root.
     [['-1', '3', '-1'], [
-      ['math', 'x_1={−b+√{Δ}}/{2a}={3−√{5}}/{2}≈0,382'],
-      ['math', 'x_2={−b−√{Δ}}/{2a}={3+√{5}}/{2}≈2,618'],
+      ['math', 'x_1={−b−√{Δ}}/{2a}={−3−√{5}}/{−2}={3+√{5}}/{2}≈2,618'],
+      ['math', 'x_2={−b+√{Δ}}/{2a}={−3+√{5}}/{−2}={3−√{5}}/{2}≈0,382'],
       ['math', 'f(x)=a(x−α)^2+β=−(x−{3}/{2})^2+{5}/{4}'],
-      ['p', 'a<0 : la parabole est tournée vers le bas ; f admet un maximum, {5}/{4}, atteint en x={3}/{2}.'],
+      ['p', 'a<0 : la parabole est tournée vers le bas ; f admet un maximum égal à {5}/{4}, atteint en x={3}/{2}.'],
+      ['math', 'f(x)=a(x−x_1)(x−x_2)=−(x−{3−√{5}}/{2})(x−{3+√{5}}/{2})'],
     ]],
-    // z₁ has the negative imaginary part, which is (−b + i√−Δ)/(2a) when a < 0.
+    // z₁ = (−b − i√−Δ)/(2a) whatever the sign of a; whole values, no decimals.
     [['-1', '0', '-1'], [
-      ['math', 'z_1={−b+i√{−Δ}}/{2a}=−i≈0−1i'],
-      ['math', 'z_2={−b−i√{−Δ}}/{2a}=i≈0+1i'],
+      ['p', "Δ<0 : l'équation n'a pas de solution réelle, et f(x) est du signe de a, négatif, pour tout réel x."],
+      ['math', 'z_1={−b−i√{−Δ}}/{2a}={−2i}/{−2}=i'],
+      ['math', 'z_2={−b+i√{−Δ}}/{2a}={2i}/{−2}=−i'],
+      ['p', 'f(x)<0 pour tout réel x.'],
     ]],
     [['3', '3', '3'], [
-      ['math', '√{−Δ}=√{27}=3√{3}'],
-      ['math', 'z_1={−b−i√{−Δ}}/{2a}=−{1}/{2}−i{√{3}}/{2}≈−0,5−0,866i'],
+      ['p', "Remarque : dans ℂ, l'équation a deux solutions complexes conjuguées."],
+      ['math', '√{−Δ}=√{27}=3√{3}≈5,196'],
+      ['math', 'z_1={−b−i√{−Δ}}/{2a}={−3−3i√{3}}/{6}=−{1}/{2}−{i√{3}}/{2}≈−0,500−0,866i'],
+      ['math', 'z_1×z_2={c}/{a}={3}/{3}=1'],
       ['p', 'Δ<0 : f(x) ne se factorise pas dans ℝ.'],
     ]],
     // The window reads 0,2 as a double and finds two roots; exactly, one.
@@ -135,12 +144,14 @@ describe('the section "Étude"', () => {
       ['p', 'Attention : la fenêtre, qui calcule en virgule flottante, affiche « Δ = 0 ; Il existe 2 racines réelles ; ' +
             '-0,1 ; -0,1 », alors que le calcul exact, arrondi comme elle, donne « Δ = 0 ; Il existe 1 racine double X0 ; ' +
             '-0,1 ; -0,1 ».'],
-      ['math', 'x_0={−b}/{2a}=−{1}/{10}≈−0,1'],
+      ['math', 'x_0={−b}/{2a}=−{0,2}/{2}=−{1}/{10}=−0,1'],
       ['math', 'f(x)=a(x−x_0)^2=(x+{1}/{10})^2'],
+      ['p', 'f(x)≥0 pour tout réel x, nul seulement en x=−{1}/{10}.'],
     ]],
     [['0', '2', '1'], [
       ['p', "a=0 : l'équation n'est pas du second degré ; c'est l'équation du premier degré 2x+1=0."],
-      ['math', 'x={−c}/{b}=−{1}/{2}≈−0,5'],
+      ['math', 'x={−c}/{b}=−{1}/{2}=−0,5'],
+      ['p', '2x+1<0 pour x<−{1}/{2} et 2x+1>0 pour x>−{1}/{2}.'],
     ]],
   ];
   for (const [coefficients, expected] of cases) {
