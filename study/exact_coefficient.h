@@ -8,9 +8,11 @@
 
 namespace solveur::study {
 
-// The longest exact value studied: a numerator or denominator of more digits
-// than this is "too long" (a pasted megabyte of digits stays a few
-// microseconds of scanning).
+// The longest coefficient studied exactly: written M × 10^e with M its
+// significant digits, one whose digits of M and |e| together number more than
+// this is "too long", which keeps every exact value of the study within a few
+// thousand digits (a pasted megabyte of digits stays a few microseconds of
+// scanning).
 inline constexpr long kMaxCoefficientDigits = 1000;
 
 struct ExactCoefficient {

@@ -25,7 +25,7 @@ inline Integer FloorDiv(const Integer& n, const Integer& d) {
 }
 
 // rational + sqrtFactor·√sqrtOf. A rational number has sqrtFactor = 0 and
-// sqrtOf = 0; otherwise sqrtOf ≥ 2 has no square factor (see SquareFree in
+// sqrtOf = 0; otherwise sqrtOf ≥ 2 has no square factor (see SplitSquare in
 // square_free.h for how far that is checked) and sqrtFactor ≠ 0.
 struct Real {
   Rational rational;
