@@ -449,6 +449,11 @@ function StandardKeyHandling(control, event) {
   // The browser would click a button for Enter with a modifier, and go back
   // or forward in its history for Alt with an arrow, leaving the page.
   if ((isButton(control) && event.key === 'Enter') || (event.altKey && isArrow(event.key))) event.preventDefault();
+  // Nor does a field take Page Up or Down, where Firefox would move its
+  // caret to an end; and Alt+Tab, the desktop's, moves nothing where it
+  // reaches the page, where WebKit would move the focus.
+  if (isField(control) && (event.key === 'PageUp' || event.key === 'PageDown')) event.preventDefault();
+  if (event.key === 'Tab' && event.altKey) event.preventDefault();
 }
 
 const isContextMenuKey = (event) =>
