@@ -4,7 +4,7 @@
 // mark of the browser's language, "Fin", and the page without a network.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { fieldTexts, focused, messageBox, onlyIn, selection, serveSite, setFields, startSession } from './browser.mjs';
+import { engine, fieldTexts, focused, messageBox, onlyIn, selection, serveSite, setFields, startSession } from './browser.mjs';
 
 const about = { caption: 'à propos de...', text: `Un programme de Quilm${' '.repeat(7)}www.quilm.example`,
                 icon: 'information', elements: 0 };
@@ -119,7 +119,8 @@ describe('error boxes', () => {
   });
 
   test('a megabyte pasted into a field: a short box, the whole text kept, the page still answers', async () => {
-    const long = 'x'.repeat(1 << 20);
+    // WebKit's fields hold at most 512 Ki characters.
+    const long = 'x'.repeat(engine === 'webkit' ? 1 << 19 : 1 << 20);
     await setFields(page, ['1', '0', '0', '', '', '', '']);
     await page.evaluate(() => { const a = document.getElementById('Coeff_a'); a.focus(); a.select(); });
     await page.evaluate((text) => {
@@ -191,12 +192,15 @@ describe('the context menu and the about box', () => {
     }
   });
 
+  // WebDriver, classic and BiDi, has no menu key: Shift+F10 in its place.
+  const menuKey = engine === 'chromium' ? 'ContextMenu' : 'Shift+F10';
+
   test('the menu key and Shift+F10 open it at the window\'s top-left corner, wherever the focus is', async () => {
     const corner = await page.evaluate(() => {
       const { left, top } = document.getElementById('Form1').getBoundingClientRect();
       return [left, top];
     });
-    for (const [key, id] of [['ContextMenu', 'Resolution'], ['Shift+F10', 'Afficheur2'], ['ContextMenu', 'Coeff_a']]) {
+    for (const [key, id] of [[menuKey, 'Resolution'], ['Shift+F10', 'Afficheur2'], [menuKey, 'Coeff_a']]) {
       await page.evaluate((id) => document.getElementById(id).focus(), id);
       await page.keyboard.press(key);
       assert.deepEqual(await menuPlace(page), corner, `${key} on ${id}`);
@@ -219,7 +223,7 @@ describe('the context menu and the about box', () => {
     assert.deepEqual(await selection(page, 'Coeff_a'), [1, 3]);
 
     // The same from the keyboard: the menu key, then Enter on the item and on OK.
-    await page.keyboard.press('ContextMenu');
+    await page.keyboard.press(menuKey);
     await page.keyboard.press('Enter');
     assert.deepEqual(await messageBox(page), about);
     await page.keyboard.press('Enter');

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
-import { fieldTexts, focused, selection, setFields, startSession } from './browser.mjs';
+import { engine, fieldTexts, focused, selection, setFields, startSession } from './browser.mjs';
 
 let session, page;
 before(async () => {
@@ -45,11 +45,16 @@ const rows = table.rows.filter((row) => (row.only ?? 'page') === 'page').map((ro
 // A representative of each place; Fin is left out, its click ends the run.
 const places = [['coefficient', 'Coeff_b', 1], ['result', 'Afficheur2', 4], ['button', 'Resolution', -1]];
 
+// Keys that a browser keeps for itself, which its pages never get.
+const browsersOwn = {
+  firefox: { 'Control+Tab': 'Firefox takes Control+Tab to the next tab' },
+};
+
 describe('the key table', () => {
   for (const [key, ...outcomes] of rows) {
     for (const [p, [place, id, index]] of places.entries()) {
       const outcome = outcomes[p];
-      test(`${key} ${place === 'button' ? 'on' : 'in'} ${id}`, async () => {
+      test(`${key} ${place === 'button' ? 'on' : 'in'} ${id}`, { skip: browsersOwn[engine]?.[key] ?? false }, async () => {
         await setFields(page, startTexts);
         await page.evaluate((id) => {
           const control = document.getElementById(id);
@@ -118,6 +123,21 @@ describe('walks through the focus order', () => {
     assert.equal(await focused(page), 'Coeff_b');
     assert.deepEqual(await selection(page, 'Coeff_a'), [3, 3]);
   });
+});
+
+// Characters typed with Shift on a keyboard ("+", "E") arrive whole after
+// chords with Shift, whose Shift a driver may leave held or lose.
+describe('typing after chords with Shift', () => {
+  for (const chords of [['Shift+Tab'], ['Shift+ArrowLeft', 'Shift+ArrowRight'], ['Shift+Enter'], ['Shift+Tab', 'Shift+Tab', 'Shift+Tab']]) {
+    test(`${chords.join(', ')}, then "+1E+2" typed`, async () => {
+      await setFields(page, ['1', '2', '3']);
+      await page.evaluate(() => { const b = document.getElementById('Coeff_b'); b.focus(); b.select(); });
+      for (const chord of chords) await page.keyboard.press(chord);
+      await page.evaluate(() => { const a = document.getElementById('Coeff_a'); a.focus(); a.select(); });
+      await page.keyboard.type('+1E+2');
+      assert.deepEqual((await fieldTexts(page)).slice(0, 3), ['+1E+2', '2', '3']);
+    });
+  }
 });
 
 describe('entering a field', () => {

@@ -212,6 +212,10 @@ describe('the section "Étude"', () => {
   });
 
   test('emptied on Reset, on an error and on Fin; filled again by the next solve', async () => {
+    // A page reached from another may not close itself, where Firefox lets
+    // its driver's own pages close: Fin then starts a new run in its place.
+    await page.goto(`${session.url}?again`);
+    await page.evaluate(async () => { await (await import('./solveur.js')).ready; });
     await solve(page, ['1', '-3', '2']);
     assert.deepEqual(await sectionState(page), filled);
     await page.click('#Reset');

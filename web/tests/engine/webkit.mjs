@@ -3,7 +3,7 @@
 // display of its own (Xvfb), over W3C WebDriver classic. A page is a
 // browser of its own; the browser's language is its process's locale.
 import { execFileSync, spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, renameSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
@@ -11,12 +11,15 @@ import { parseChord, webDriverKey } from './keys.mjs';
 import { EnginePage } from './page.mjs';
 import { WebDriverSession, command } from './webdriver.mjs';
 
+// Beside WebKitGTK's own processes, in the library's folder of the system's
+// architecture: /usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/ on amd64.
 export function miniBrowserPath() {
   if (process.env.SOLVEUR_MINIBROWSER) return process.env.SOLVEUR_MINIBROWSER;
-  const multiarch = execFileSync('gcc', ['-print-multiarch'], { encoding: 'utf8' }).trim();
   for (const api of ['4.1', '4.0']) {
-    const candidate = `/usr/lib/${multiarch}/webkit2gtk-${api}/MiniBrowser`;
-    if (existsSync(candidate)) return candidate;
+    for (const dir of readdirSync('/usr/lib')) {
+      const candidate = `/usr/lib/${dir}/webkit2gtk-${api}/MiniBrowser`;
+      if (existsSync(candidate)) return candidate;
+    }
   }
   throw new Error("no WebKitGTK MiniBrowser: install Debian's package libwebkit2gtk-4.1-0");
 }
@@ -85,6 +88,7 @@ async function startDriver(environment) {
     }
   })();
   await Promise.race([ready, exited]);
+  exited.catch(() => {});  // its end, once stopped, is no news
   return { base, stop: () => driver.kill() };
 }
 
@@ -97,36 +101,38 @@ export async function start() {
   mkdirSync(path.join(config, 'gtk-3.0'));
   writeFileSync(path.join(config, 'gtk-3.0', 'gtk.css'),
                 'searchbar, searchbar * { font-size: 1px; min-width: 0; min-height: 0; padding: 0; margin: 0; border-width: 0; }\n');
-  const drivers = new Map();
-  const driverFor = (locale) => {
-    if (!drivers.has(locale)) {
-      const { LANGUAGE, LANG, ...environment } = process.env;
-      drivers.set(locale, startDriver({ ...environment, ...localeDirectory(locale), DISPLAY: display.display,
-                                        XDG_CONFIG_HOME: config }));
-    }
-    return drivers.get(locale);
-  };
   const pages = new Set();
   return {
     async newPage(locale, { viewport, ...options }) {
       const unknown = Object.keys(options);
       if (unknown.length) throw new Error(`WebKit takes no ${unknown.join(', ')}: emulating a phone is Chromium's`);
-      const { base } = await driverFor(locale);
-      const session = await WebDriverSession.create(base, {
-        'webkitgtk:browserOptions': {
-          binary: miniBrowser,
-          // Full screen, the window is the page: no toolbar above it.
-          args: ['--automation', '--full-screen', '--enable-smooth-scrolling=false'],
-        },
+      // A driver holds one session at a time: one for each page.
+      const { LANGUAGE, LANG, ...environment } = process.env;
+      const driver = await startDriver({ ...environment, ...localeDirectory(locale), DISPLAY: display.display,
+                                         XDG_CONFIG_HOME: config });
+      let session;
+      try {
+        session = await WebDriverSession.create(driver.base, {
+          'webkitgtk:browserOptions': {
+            binary: miniBrowser,
+            // Full screen, the window is the page: no toolbar above it.
+            args: ['--automation', '--full-screen', '--enable-smooth-scrolling=false'],
+          },
+        });
+      } catch (error) {
+        driver.stop();
+        throw error;
+      }
+      const page = new WebKitPage(session, () => {
+        pages.delete(page);
+        driver.stop();
       });
-      const page = new WebKitPage(session, () => pages.delete(page));
       pages.add(page);
       await page.setViewportSize(viewport);
       return page;
     },
     async close() {
       await Promise.allSettled([...pages].map((page) => page.close()));
-      await Promise.allSettled([...drivers.values()].map(async (driver) => (await driver).stop()));
       display.stop();
       rmSync(config, { recursive: true, force: true });
     },
@@ -143,8 +149,12 @@ class WebKitPage extends EnginePage {
     const keys = (values) => session.perform([{ type: 'key', id: 'keyboard', actions: values.flatMap((value) =>
       [{ type: 'keyDown', value }, { type: 'keyUp', value }]) }]);
     this.keyboard = {
-      press(chord) {
+      press: (chord) => {
         const { modifiers, key } = parseChord(chord);
+        // WebKitGTK's automation sends Shift+Tab as a key "Unidentified", in
+        // any page: the page gets the Shift+Tab a keyboard sends, dispatched
+        // in it (its default action, the browser's own focus move, is lost).
+        if (key === 'Tab' && modifiers.join('+') === 'Shift') return this.dispatchKey('Tab', { shiftKey: true });
         const held = modifiers.map(webDriverKey);
         return session.perform([{ type: 'key', id: 'keyboard', actions: [
           ...held.map((value) => ({ type: 'keyDown', value })),
@@ -155,13 +165,40 @@ class WebKitPage extends EnginePage {
       type: (text) => keys([...text]),
     };
     this.mouse = {
-      click: (x, y, { button = 'left' } = {}) => session.perform([{
+      click: (x, y, { button = 'left' } = {}) => (button === 'right' ? this.rightClick(x, y) : session.perform([{
         type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
           { type: 'pointerMove', origin: 'viewport', x: Math.round(x), y: Math.round(y), duration: 0 },
           { type: 'pointerDown', button: buttons[button] }, { type: 'pointerUp', button: buttons[button] },
         ],
-      }]),
+      }])),
     };
+  }
+
+  dispatchKey(key, modifiers) {
+    return this.evaluate(([key, modifiers]) => {
+      const target = document.activeElement ?? document.body;
+      const init = { key, code: key, bubbles: true, cancelable: true, composed: true, view: window, ...modifiers };
+      target.dispatchEvent(new KeyboardEvent('keydown', init));
+      target.dispatchEvent(new KeyboardEvent('keyup', init));
+    }, [key, modifiers]);
+  }
+
+  // WebKitGTK's automation releases the right button as the left one, and
+  // WebKit then holds the right button down for the rest of the page's
+  // life: later presses come without a pointerdown, and a popover is no
+  // longer closed by a click outside it. A right click is therefore the
+  // events that a person's dispatches, dispatched in the page.
+  rightClick(x, y) {
+    return this.evaluate(([x, y]) => {
+      const target = document.elementFromPoint(x, y);
+      const at = { bubbles: true, cancelable: true, composed: true, view: window, clientX: x, clientY: y, button: 2 };
+      const pointer = { ...at, pointerId: 1, pointerType: 'mouse', isPrimary: true };
+      target.dispatchEvent(new PointerEvent('pointerdown', { ...pointer, buttons: 2 }));
+      target.dispatchEvent(new MouseEvent('mousedown', { ...at, buttons: 2 }));
+      target.dispatchEvent(new MouseEvent('contextmenu', { ...at, buttons: 2 }));
+      target.dispatchEvent(new PointerEvent('pointerup', { ...pointer, buttons: 0 }));
+      target.dispatchEvent(new MouseEvent('mouseup', { ...at, buttons: 0 }));
+    }, [Math.round(x), Math.round(y)]);
   }
 
   async goto(url) {
@@ -175,10 +212,14 @@ class WebKitPage extends EnginePage {
   }
 
   async evaluate(fn, arg) {
-    const call = typeof fn === 'function' ? `(${fn})(arg)` : `(0, eval)(${JSON.stringify(fn)})`;
+    if (typeof fn !== 'function') {
+      // A script's text, which the page's policy would refuse to eval: run
+      // as the driver's own script.
+      return this.native.executeAsync(`${fn}\n;arguments[arguments.length - 1](null);`, []);
+    }
     const reply = await this.native.executeAsync(
       `const [arg, done] = arguments;
-       Promise.resolve().then(() => ${call}).then(
+       Promise.resolve().then(() => (${fn})(arg)).then(
          (value) => done({ value: value === undefined ? null : value }),
          (error) => done({ error: String(error?.stack ?? error) }));`, [arg ?? null]);
     if (reply.error !== undefined) throw new Error(`in the page: ${reply.error}`);
@@ -199,8 +240,11 @@ class WebKitPage extends EnginePage {
 
   screenshot() { return this.native.screenshot(); }
   errors() { return this.evaluate(() => window.solveurTestErrors ?? []); }
-  close() {
-    this.forget();
-    return this.native.delete();
+  async close() {
+    try {
+      await this.native.delete();
+    } finally {
+      this.forget();
+    }
   }
 }
