@@ -330,6 +330,8 @@ function ShowStudy(a, b, c) {
   EtudeLien.hidden = false;
   EtudeVide.hidden = true;
   for (const block of EtudeCorps.querySelectorAll(ScrollingBlocks)) WideBlocks.observe(block);
+  // The body too, which scrolls a block where the engine cannot (WebKit a <math>).
+  WideBlocks.observe(EtudeCorps);
 }
 
 function ClearStudy() {
