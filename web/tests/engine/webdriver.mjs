@@ -8,7 +8,9 @@ export class WebDriverSession {
   }
 
   static async create(base, capabilities) {
-    const { sessionId } = await command(base, 'POST', '/session', { capabilities: { alwaysMatch: capabilities } });
+    const { sessionId } = await command(base, 'POST', '/session', {
+      capabilities: { alwaysMatch: { ...capabilities, timeouts: { script: commandTimeout - 10000 } } },
+    });
     return new WebDriverSession(base, sessionId);
   }
 
@@ -27,8 +29,14 @@ export class WebDriverSession {
   executeAsync(script, args) { return this.send('POST', '/execute/async', { script, args }); }
 }
 
+// The longest script of a test (thousands of solves, on a busy machine)
+// takes well under this; WebDriver's own limit for a script is set to it.
+export const commandTimeout = 180000;
+
 export async function command(base, method, path, body) {
   const response = await fetch(base + path, {
+    // A browser that never answers fails the test rather than hanging it.
+    signal: AbortSignal.timeout(commandTimeout),
     method,
     headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
     body: body === undefined ? undefined : JSON.stringify(body),
