@@ -1,7 +1,7 @@
 #include "study/tikz_printer.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "study/latex_math.h"
@@ -13,11 +13,15 @@ namespace {
 // The picture's units in centimetres: kPictureWidth of them make 10 cm.
 constexpr double kUnit = 10.0 / kPictureWidth;
 
-// A length of `units` of the picture, in centimetres.
+// A length of `units` of the picture, in centimetres to four places, by
+// to_chars: the C library's printf would bring the page's module the stdio
+// that it does without.
 std::string Length(double units) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.4fcm", units * kUnit);
-  return buffer;
+  char buffer[48];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer - 2, units * kUnit, std::chars_format::fixed, 4)
+          .ptr;
+  return std::string(buffer, end) + "cm";
 }
 
 std::string Point(PicturePoint p) {
