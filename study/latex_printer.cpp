@@ -9,6 +9,7 @@
 #include "study/exact_coefficient.h"
 #include "study/latex_math.h"
 #include "study/text_printer.h"
+#include "study/tikz_printer.h"
 
 namespace solveur::study {
 namespace {
@@ -68,6 +69,11 @@ class Writer {
     out_ += "\\begin{center}\n\\begin{tikzpicture}\n\\tkzTabInit[lgt=2,espcl=";
     out_ += wide ? "3.5" : "2.5";
     out_ += "]" + init + "\n" + rows + "\n\\end{tikzpicture}\n\\end{center}\n";
+  }
+
+  // The graph, centred, on a page with what comes before it if it fits.
+  void Picture(const std::string& tikz) {
+    out_ += "\\begin{center}\n" + tikz + (tikz.ends_with('\n') ? "" : "\n") + "\\end{center}\n";
   }
 
   std::string_view Mark() const { return mark_; }
@@ -348,7 +354,7 @@ std::string_view LatexPackagesComment() {
   return "% Écrit par Solveur. Paquets demandés, dans le préambule :\n"
          "%   \\usepackage[T1]{fontenc}\n"
          "%   \\usepackage{amsmath,amssymb}\n"
-         "%   \\usepackage{tkz-tab}\n";
+         "%   \\usepackage{tkz-tab}  % (charge aussi TikZ, qui trace la courbe)\n";
 }
 
 std::string StudyLatexBody(const Study& study) {
@@ -372,6 +378,7 @@ std::string StudyLatexBody(const Study& study) {
   }
   if (const std::string differs = WindowDiffers(study); !differs.empty())
     w.Paragraph(LatexText(differs, study.mark));
+  if (const std::string picture = ParabolaTikz(study); !picture.empty()) w.Picture(picture);
   return w.Take();
 }
 

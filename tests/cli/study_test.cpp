@@ -162,10 +162,12 @@ TEST(Study, LatexFragmentNamesItsPackages) {
       run.out.starts_with("% Écrit par Solveur. Paquets demandés, dans le préambule :\n"
                           "%   \\usepackage[T1]{fontenc}\n"
                           "%   \\usepackage{amsmath,amssymb}\n"
-                          "%   \\usepackage{tkz-tab}\n\\subsection*{"))
+                          "%   \\usepackage{tkz-tab}  % (charge aussi TikZ, qui trace la courbe)\n"
+                          "\\subsection*{"))
       << run.out.substr(0, 200);
   EXPECT_EQ(run.out.find("\\begin{document}"), std::string::npos);
   EXPECT_NE(run.out.find("\\tkzTabLine{, +, z, -, z, +, }"), std::string::npos);
+  EXPECT_NE(run.out.find("\\begin{center}\n\\begin{tikzpicture}"), std::string::npos);
 }
 
 // The same seed, the same sheet; without one, the seed drawn is written at
