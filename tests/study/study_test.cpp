@@ -163,6 +163,12 @@ TEST(Study, WritesEachStepAsTheLesson) {
        "f(x) est du signe de a (négatif) à l'extérieur des racines et du signe contraire entre "
        "elles.",
        true},
+      // A coefficient of more places than a student types stays a fraction,
+      // in brackets as a factor.
+      {"1E-11", "1", "1",
+       "Δ = b² − 4ac = 1² − 4 × (1/100000000000) × 1 = 1 − 1/25000000000 = "
+       "24999999999/25000000000 ≈ 1,000",
+       true},
       {"0,1", "0,3", "-0,4", "Étude du trinôme f(x) = 0,1x² + 0,3x − 0,4 et de l'équation f(x) = 0",
        true},
       {"0,1", "0,3", "-0,4", "Δ = b² − 4ac = 0,3² − 4 × 0,1 × (−0,4) = 0,09 + 0,16 = 1/4 = 0,25",
