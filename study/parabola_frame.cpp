@@ -133,8 +133,8 @@ double Characters(const LabelText& text) {
   // An exponent, "E-7", reads in LaTeX as "× 10⁻⁷": room for the longer.
   for (const std::string& number : text.numbers)
     n += static_cast<double>(CodePoints(number)) + (number.find('E') != std::string::npos ? 3 : 0);
-  if (text.numbers.size() == 2) return n + 5;                        // "(", " ; ", ")"
-  if (text.numbers.size() == 1 && !text.name.empty()) return n + 3;  // " = "
+  if (text.numbers.size() == 2) return n + 5 + (text.rounded ? 3 : 0);  // "(", " ; ", ")", " ≈ "
+  if (text.numbers.size() == 1 && !text.name.empty()) return n + 3;     // " = "
   return n;
 }
 
@@ -147,7 +147,10 @@ LabelText Named(std::string name, std::string index, const Real& x, std::string_
 
 LabelText PointLabel(std::string name, const Rational& x, const Rational& y,
                      std::string_view mark) {
-  return {std::move(name), "", {Decimal(Real(x), mark), Decimal(Real(y), mark)}, false};
+  return {std::move(name),
+          "",
+          {Decimal(Real(x), mark), Decimal(Real(y), mark)},
+          !DecimalIsExact(Real(x)) || !DecimalIsExact(Real(y))};
 }
 
 // One direction of the picture: the window's ends exactly, and where they

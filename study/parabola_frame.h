@@ -39,7 +39,8 @@ struct Segment {
 // - no number: the name alone, "x";
 // - one number after a name: "x₁ ≈ -7,69" (`rounded`) or "x = -3";
 // - one number without a name: "2,5";
-// - two numbers: a point, "S(-3 ; -22)" or "(0 ; -13)".
+// - two numbers: a point, "S(-3 ; -22)" or "(0 ; -13)"; when `rounded`,
+//   "S ≈ (0,333 ; -1,667)" or "≈ (0 ; 0,333)".
 struct LabelText {
   std::string name;   // "x", "y", "S", or ""
   std::string index;  // "1", "2", "0" for x₁, x₂, x₀, or ""

@@ -35,11 +35,13 @@ std::string Subscript(std::string_view digit) {
   return std::string(digit);
 }
 
-// "x₁ ≈ −7,69", "S(−3 ; −22)", "2,5".
+// "x₁ ≈ −7,69", "S(−3 ; −22)", "S ≈ (0,333 ; 1,667)", "2,5".
 std::string Words(const LabelText& text) {
   std::string out = text.name + Subscript(text.index);
-  if (text.numbers.size() == 2)
+  if (text.numbers.size() == 2) {
+    if (text.rounded) out += out.empty() ? "≈ " : " ≈ ";
     return out + "(" + Number(text.numbers[0]) + " ; " + Number(text.numbers[1]) + ")";
+  }
   if (text.numbers.size() == 1) {
     if (!out.empty()) out += text.rounded ? " ≈ " : " = ";
     out += Number(text.numbers[0]);

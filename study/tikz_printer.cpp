@@ -33,6 +33,7 @@ std::string Words(const LabelText& text, std::string_view mark) {
   std::string out = text.name;
   if (!text.index.empty()) out += "_{" + text.index + "}";
   if (text.numbers.size() == 2) {
+    if (text.rounded) out += " \\approx ";
     out += "(" + LatexDecimalText(text.numbers[0], mark) + "\\,;\\," +
            LatexDecimalText(text.numbers[1], mark) + ")";
   } else if (text.numbers.size() == 1) {

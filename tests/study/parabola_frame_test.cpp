@@ -221,6 +221,7 @@ TEST(ParabolaTikz, WritesNumbersAsLatexMath) {
   for (const Written& w : {Written{"1", "6", "-13", ",", "{$x_{1} \\approx -7{,}69$}"},
                            Written{"1", "6", "-13", ".", "{$x_{1} \\approx -7.69$}"},
                            Written{"1", "6", "-13", ",", "{$S(-3\\,;\\,-22)$}"},
+                           Written{"3", "-2", "0", ",", "{$S \\approx (0{,}333\\,;\\,-0{,}333)$}"},
                            Written{"1E-300", "1", "0", ",",
                                    "{$S(-5 \\times 10^{299}\\,;\\,-2{,}5 \\times 10^{299})$}"},
                            Written{"2", "-1", "-6", "&", "{$x_{1} = -1\\text{\\&}5$}"},
