@@ -159,7 +159,76 @@ def inequality_problems(f, x, got):
     return problems
 
 
-def check(case, got):
+def thousandths(value):
+    """value to the nearest thousandth, ties to even, as a whole number."""
+    if isinstance(value, Rational):
+        t = value * 1000
+        low = sympy.floor(t)
+        twice = 2 * (t - low)
+        return int(low + (1 if twice > 1 or (twice == 1 and low % 2 == 1) else 0))
+    return int(sympy.floor(sympy.N(value * 1000, 80) + Rational(1, 2)))
+
+
+def decimal_text(value, mark):
+    """What the text writes after "=" or "≈": the relation and the decimal
+    (three places when rounded), or None beyond the fixed form."""
+    t = thousandths(value)
+    if abs(t) >= 10**18:
+        return None
+    exact = isinstance(value, Rational) and (value * 1000).q == 1
+    digits = str(abs(t)).rjust(4, "0")
+    whole, places = digits[:-3], digits[-3:]
+    if exact:
+        places = places.rstrip("0")
+    text = ("−" if t < 0 else "") + whole + (mark + places if places else "")
+    return ("=" if exact else "≈"), text
+
+
+def text_problems(case, got, mark):
+    """The values that end the text's lines: a whole number after "=", else
+    the decimal after "=" when exact, after "≈" with three places when
+    rounded; x₁ is (−b − √Δ)/(2a) whatever the sign of a."""
+    (_, a), (_, b), (_, c) = case
+    lines = got["text"]
+
+    def last(prefix):
+        found = [line for line in lines if line.startswith(prefix)]
+        if not found:
+            return None
+        members = re.split(r" (=|≈) ", found[0])
+        return members[-2], members[-1]
+
+    values = {}
+    if a != 0:
+        delta = b**2 - 4 * a * c
+        values = {"Δ = b²": delta, "α = ": -b / (2 * a), "β = ": -delta / (4 * a)}
+        if delta > 0:
+            values["x₁ = "] = (-b - sqrt(delta)) / (2 * a)
+            values["x₂ = "] = (-b + sqrt(delta)) / (2 * a)
+            values["x₁ + x₂ = "], values["x₁ × x₂ = "] = -b / a, c / a
+        elif delta == 0:
+            values["x₀ = "] = -b / (2 * a)
+            values["x₀ + x₀ = "], values["x₀ × x₀ = "] = -b / a, c / a
+        else:
+            values["z₁ + z₂ = "], values["z₁ × z₂ = "] = -b / a, c / a
+    elif b != 0:
+        values = {"x = −c/b": -c / b}
+    problems = []
+    for prefix, value in values.items():
+        said = last(prefix)
+        if value.is_integer:
+            expected = ("=", str(value).replace("-", "−"))
+        else:
+            expected = decimal_text(value, mark)
+        if said is None or (expected is not None and said != expected):
+            problems.append(f"text {prefix.strip()} {said} for {expected}")
+    rounded = any(" ≈ " in line for line in lines)
+    if rounded != ("Les valeurs précédées de ≈ sont arrondies au millième." in lines):
+        problems.append("text: the rounding said where none is rounded, or not said")
+    return problems
+
+
+def check(case, got, mark):
     (ta, a), (tb, b), (tc, c) = case
     x = sympy.Symbol("x")
     f = a * x**2 + b * x + c
@@ -208,6 +277,7 @@ def check(case, got):
         expect("degree", got["degree"] == 0)
         expect("no or all roots", got["roots"] == ("all" if c == 0 else []))
     problems += inequality_problems(f, x, got)
+    problems += text_problems(case, got, mark)
     return problems
 
 
@@ -228,7 +298,7 @@ def main():
             got = json.loads(answer)
             assert "error" not in got, (case, got)
             compared += 1
-            problems = check(case, got)
+            problems = check(case, got, mark)
             if problems:
                 failures += 1
                 print(f"MISMATCH {' | '.join(t for t, _ in case)} (mark {mark}): {', '.join(problems)}\n  {answer}")
