@@ -22,6 +22,20 @@ bool IsLong(const Formula& f) {
   return false;
 }
 
+// All the digits of the formula: a formula of many may not fit on a line,
+// though none of its numbers is long.
+std::size_t DigitCount(const Formula& f) {
+  std::size_t digits =
+      f.kind == Kind::kNumber || f.kind == Kind::kDecimal ? f.text.size() : std::size_t{0};
+  for (const Formula& child : f.children) digits += DigitCount(child);
+  return digits;
+}
+
+// A formula as wide as that may need to break.
+constexpr std::size_t kWideDigits = 40;
+
+bool IsWide(const Formula& f) { return IsLong(f) || DigitCount(f) > kWideDigits; }
+
 std::string_view OperatorLatex(std::string_view op) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kOperators = {{
       {"−", "-"},
@@ -92,9 +106,12 @@ class FormulaWriter {
       case Kind::kProduct: {
         std::string out;
         const Formula* previous = nullptr;
+        const bool wide = IsWide(f);
         for (const Formula& child : f.children) {
           // Two numbers side by side would read as one.
           if (previous && IsNumeric(*previous) && StartsNumeric(child)) out += " \\times ";
+          // A wide product may break between its factors.
+          if (previous && wide) out += "\\allowbreak{}";
           out += Write(child);
           previous = &child;
         }
@@ -118,13 +135,17 @@ class FormulaWriter {
         return "\\sqrt{" + Write(f.children[0]) + "}";
       case Kind::kPower:
         if (f.children.size() != 2) return "?";
-        return "{" + Write(f.children[0]) + "}^{" + Write(f.children[1]) + "}";
+        return (IsCompound(f.children[0]) ? "{" + Write(f.children[0]) + "}"
+                                          : Write(f.children[0])) +
+               "^{" + Write(f.children[1]) + "}";
       case Kind::kSubscript:
         if (f.children.size() != 2) return "?";
         return Write(f.children[0]) + "_{" + Write(f.children[1]) + "}";
       case Kind::kBrackets:
         if (f.children.size() != 1) return "?";
-        if (isLong) return "(" + Write(f.children[0]) + ")";
+        // Brackets as tall as what they hold, but plain around what may
+        // have to break, which TeX cannot do between \left and \right.
+        if (isLong || DigitCount(f) > kWideDigits / 2) return "(" + Write(f.children[0]) + ")";
         return "\\left(" + Write(f.children[0]) + "\\right)";
       case Kind::kApply:
         if (f.children.size() != 2) return "?";
@@ -170,7 +191,7 @@ class FormulaWriter {
 };
 
 std::string Cell(const FormulaWriter& w, const Formula& f, std::string_view name) {
-  return "$" + (IsLong(f) && !name.empty() ? std::string(name) : w.Write(f)) + "$";
+  return "$" + (IsWide(f) && !name.empty() ? std::string(name) : w.Write(f)) + "$";
 }
 
 bool HasRoot(const Formula& f) {
@@ -221,14 +242,16 @@ struct BlockWriter {
   const FormulaWriter& w;
   std::string_view mark;
   std::string& out;
+  bool first = true;  // the study's first paragraph is its title
 
   void operator()(const outline::Heading& h) const {
-    out += "\\subsection*{" + LatexText(h.text, mark) + "}\n";
+    out += "\\subsubsection*{" + LatexText(h.text, mark) + "}\n";
   }
   void operator()(const outline::Paragraph& p) const {
+    std::string text;
     for (const outline::Run& run : p.runs)
-      out += run.formula ? "$" + w.Write(*run.formula) + "$" : LatexText(run.text, mark);
-    out += "\n\n";
+      text += run.formula ? "$" + w.Write(*run.formula) + "$" : LatexText(run.text, mark);
+    out += first ? "\\subsection*{" + text + "}\n" : text + "\n\n";
   }
   void operator()(const outline::Chain& c) const {
     std::string math;
@@ -237,7 +260,7 @@ struct BlockWriter {
       if (i > 0 && i - 1 < c.relations.size())
         math += c.relations[i - 1] == outline::Relation::kEquals ? " = " : " \\approx ";
       math += w.Write(c.members[i]);
-      isLong = isLong || IsLong(c.members[i]);
+      isLong = isLong || IsWide(c.members[i]);
     }
     // Display math never breaks; a long chain stands as a paragraph, where
     // TeX breaks after a relation or between the digits.
@@ -254,9 +277,11 @@ struct BlockWriter {
       if (i < t.zeroAt.size() && t.zeroAt[i]) line += "z";
     }
     line += "}";
-    out +=
-        Table("{$x$ / 1.4, $" + w.Write(t.name) + "$ / 1}{" + BoundsRow(w, t.bounds, false) + "}",
-              line, Wide(t.bounds));
+    // A first-degree expression too wide for the table's first column, by
+    // its name in the lesson.
+    const std::string name = IsWide(t.name) ? "bx + c" : w.Write(t.name);
+    out += Table("{$x$ / 1.4, $" + name + "$ / 1}{" + BoundsRow(w, t.bounds, false) + "}", line,
+                 Wide(t.bounds));
   }
   void operator()(const outline::VariationTable& t) const {
     std::string var = "\\tkzTabVar{";
@@ -285,8 +310,8 @@ std::string OutlineFormulaLatex(const outline::Formula& formula, std::string_vie
 std::string OutlineLatex(const outline::Document& document) {
   const FormulaWriter writer(document.mark);
   std::string out;
-  for (const outline::Block& block : document.blocks)
-    std::visit(BlockWriter{writer, document.mark, out}, block);
+  for (std::size_t i = 0; i < document.blocks.size(); ++i)
+    std::visit(BlockWriter{writer, document.mark, out, i == 0}, document.blocks[i]);
   return out;
 }
 

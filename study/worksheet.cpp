@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "study/decimal.h"
-#include "study/latex_math.h"
+#include "study/latex_outline.h"
 #include "study/latex_printer.h"
+#include "study/outline.h"
 #include "study/study.h"
 
 namespace solveur::study {
@@ -133,23 +134,7 @@ Coefficients Pick(ExerciseKind kind, Draw& draw) {
 
 // The statement's equation in LaTeX, its coefficients as typed.
 std::string Statement(const Coefficients& c, std::string_view mark) {
-  std::string text;
-  const std::array<std::string_view, 3> unknowns = {"x^2", "x", ""};
-  for (std::size_t i = 0; i < 3; ++i) {
-    const Rational& q = c[i];
-    if (q == 0) continue;
-    const bool first = text.empty();
-    if (q < 0) {
-      text += first ? "-" : " - ";
-    } else if (!first) {
-      text += " + ";
-    }
-    const Rational magnitude = abs(q);
-    if (magnitude != 1 || unknowns[i].empty())
-      text += LatexDecimalText(CoefficientText(magnitude, mark), mark);
-    text += unknowns[i];
-  }
-  return text.empty() ? "0" : text;
+  return OutlineFormulaLatex(outline::TrinomialFormula(c[0], c[1], c[2], mark), mark);
 }
 
 }  // namespace

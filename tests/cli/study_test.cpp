@@ -145,7 +145,7 @@ TEST(Study, LatexBatchIsOneDocument) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.out.starts_with("\\documentclass")) << run.out.substr(0, 80);
   EXPECT_TRUE(run.out.ends_with("\\end{document}\n"));
-  EXPECT_NE(run.out.find("$f(x) = x^2 + 6x - 13$"), std::string::npos);
+  EXPECT_NE(run.out.find("$f(x) = x^{2} + 6x - 13$"), std::string::npos);
   EXPECT_NE(run.out.find("\\subsection*{Ligne 2~: pas d'étude}"), std::string::npos);
   EXPECT_NE(run.out.find("$2x - 3 = 0$"), std::string::npos);
   EXPECT_EQ(run.out.find("\\input{x}"), std::string::npos);
@@ -177,7 +177,7 @@ TEST(Worksheet, TheSeedMakesTheSheet) {
   EXPECT_EQ(one.exitCode, 0);
   EXPECT_TRUE(one.out.starts_with("% Écrit par solveur-cli --worksheet 3 --seed 1\n")) << one.out;
   EXPECT_NE(
-      one.out.find("\\paragraph{Exercice 1~:}\nOn considère le trinôme $f(x) = 2x^2 + 5x + 2$."),
+      one.out.find("\\paragraph{Exercice 1~:}\nOn considère le trinôme $f(x) = 2x^{2} + 5x + 2$."),
       std::string::npos);
   EXPECT_EQ(RunCli({"--decimal-mark", ",", "--worksheet", "3", "--seed", "1"}).out, one.out);
   const ToolRun drawn = RunCli({"--decimal-mark", ",", "--worksheet", "3"});

@@ -28,7 +28,7 @@ TEST(LatexOutline, WritesEachKindOfFormula) {
       {Product({Num(2), Root(Num(22))}), "2\\sqrt{22}"},
       // Numbers side by side are multiplied, not run together.
       {Product({Num(4), Num(1)}), "4 \\times 1"},
-      {Power(Brackets(Negated(Num(5))), 2), "{\\left(- 5\\right)}^{2}"},
+      {Power(Brackets(Negated(Num(5))), 2), "\\left(- 5\\right)^{2}"},
       {Row({Sub("x", "1"), Op("="),
             Over(Row({Op("−"), Sym("b"), Op("−"), Root(Sym("Δ"))}), Product({Num(2), Sym("a")}))}),
        "x_{1} = \\dfrac{- b - \\sqrt{\\Delta}}{2a}"},
@@ -38,7 +38,7 @@ TEST(LatexOutline, WritesEachKindOfFormula) {
       {Row({Leaf(Formula::Kind::kNumberSet, "ℝ"), Op("∖"), Leaf(Formula::Kind::kEmptySet, "")}),
        "\\mathbb{R} \\setminus \\varnothing"},
       {TrinomialFormula(Rational(1, 10), Rational(3, 10), Rational(-2, 5), ","),
-       "0{,}1{x}^{2} + 0{,}3x - 0{,}4"},
+       "0{,}1x^{2} + 0{,}3x - 0{,}4"},
       // Too long for a fraction, which TeX cannot break: on one line.
       {RationalFormula(Rational(1, big)),
        "1/123\\allowbreak\\hspace{0pt plus 1pt}456\\allowbreak\\hspace{0pt plus "
@@ -75,19 +75,29 @@ TEST(LatexOutline, WritesTheTablesWithTkzTab) {
   EXPECT_NE(latex.find("\\tkzTabVar{-/ , +/ $\\dfrac{49}{8}$, -/ }"), std::string::npos) << latex;
 }
 
-// A chain stands on a line of its own; a long one as a paragraph that TeX may
-// break; words escaped, the space before a colon unbreakable.
+// The first paragraph is the study's title and a heading its section's; a
+// chain stands on a line of its own, a long or wide one as a paragraph that
+// TeX may break, a wide product between its factors; words escaped, the
+// space before a colon unbreakable.
 TEST(LatexOutline, WritesChainsAndSentences) {
   Document document;
   document.mark = "#";
+  document.blocks.push_back(outline::Paragraph{{outline::Run{"Étude", std::nullopt}}});
+  document.blocks.push_back(outline::Heading{"Discriminant"});
   document.blocks.push_back(Chain{{Sym("Δ"), Num(88)}, {Relation::kEquals}});
+  const Formula factor = Brackets(Row({Sym("x"), Op("−"), Num(Integer("1234567890123456789012"))}));
+  document.blocks.push_back(Chain{{Fx(), Product({factor, factor, factor})}, {Relation::kEquals}});
   document.blocks.push_back(
       Chain{{Sym("Δ"), Num(Integer("1234567890123456789012345678"))}, {Relation::kEquals}});
   document.blocks.push_back(
       outline::Paragraph{{outline::Run{"50 % : ", std::nullopt},
                           outline::Run{"", Leaf(Formula::Kind::kDecimal, "0#5")}}});
   EXPECT_EQ(OutlineLatex(document),
+            "\\subsection*{Étude}\n\\subsubsection*{Discriminant}\n"
             "\\[ \\Delta = 88 \\]\n"
+            "\\begin{flushleft}\n$f(x) = (x - 1234567890123456789012)\\allowbreak{}"
+            "(x - 1234567890123456789012)\\allowbreak{}(x - 1234567890123456789012)$\n"
+            "\\end{flushleft}\n"
             "\\begin{flushleft}\n$\\Delta = 123\\allowbreak\\hspace{0pt plus "
             "1pt}456\\allowbreak\\hspace{0pt plus 1pt}789\\allowbreak\\hspace{0pt plus 1pt}"
             "012\\allowbreak\\hspace{0pt plus 1pt}345\\allowbreak\\hspace{0pt plus "

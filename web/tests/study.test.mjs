@@ -366,7 +366,7 @@ describe('the link of the equation shown', () => {
     assert.equal(await page.textContent('#LienCopie'), 'LaTeX copié.');
     const copied = await page.evaluate(() => navigator.clipboard.readText());
     assert.ok(copied.startsWith('% Écrit par Solveur. Paquets demandés, dans le préambule :\n'), copied);
-    assert.ok(copied.includes('\\subsection*{Étude du trinôme $f(x) = x^2 + 6x - 13$'), copied);
+    assert.ok(copied.includes('\\subsection*{Étude du trinôme $f(x) = x^{2} + 6x - 13$'), copied);
     assert.ok(copied.includes('\\tkzTabLine{, +, z, -, z, +, }'), copied);
     await page.close();
   });
