@@ -9,19 +9,18 @@ const screens = [
   ['page-wide.png', { viewport: { width: 1280, height: 720 } }],
   ['page-phone.png', phone(390, 844, 2)],
 ];
-const session = await startSession();
+// Chromium's, whatever SOLVEUR_BROWSER says: the README shows one engine's.
+const session = await startSession('chromium');
 try {
   for (const [name, options] of screens) {
     const page = await session.open('fr-FR', options);
     // Typed and solved as on the window's picture.
-    await page.fill('#Coeff_a', '2');
-    await page.fill('#Coeff_b', '-3');
-    await page.fill('#Coeff_c', '1');
+    for (const [id, text] of [['Coeff_a', '2'], ['Coeff_b', '-3'], ['Coeff_c', '1']]) await page.native.fill(`#${id}`, text);
     await page.click('#Resolution');
     await page.waitForFunction(() => document.getElementById('Afficheur2').value !== '');
     await page.evaluate(() => document.fonts.ready);
-    await page.screenshot({ path: path.join(out, name) });
-    await page.context().close();
+    await page.native.screenshot({ path: path.join(out, name) });
+    await page.close();
   }
 } finally {
   await session.close();

@@ -37,9 +37,11 @@ body { margin: 0; font: 19px "Solveur Sans", sans-serif; }</style></head>
 <body><b>Résolution</b> <i><b>Résultats :</b></i> Racine 1 :</body></html>
 `);
 process.env.SOLVEUR_WEB_SITE = served;
-const { launchBrowser, serveSite } = await import('../../web/tests/browser.mjs');
+const { chromiumPath, serveSite } = await import('../../web/tests/browser.mjs');
+const { start } = await import('../../web/tests/engine/chromium.mjs');
 
-const [browser, server] = await Promise.all([launchBrowser(), serveSite()]);
+const [chromium, server] = await Promise.all([start({ executablePath: chromiumPath() }), serveSite()]);
+const browser = chromium.native;
 
 // One cold load: first contentful paint, and for the page also the moment its
 // solver is ready, both from the navigation's start (ms).
