@@ -324,6 +324,7 @@ test('once opened, the page works without a network', async () => {
     assert.equal(await fetch(server.url).then(() => 'answered', () => 'no answer'), 'no answer');
     await page.goto(server.url);
     await page.evaluate(async () => { await (await import('./solveur.js')).ready; });
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'served by the service worker');
     await setFields(page, ['1', '2', '5']);
     await page.click('#Resolution');
     assert.deepEqual((await fieldTexts(page)).slice(3), ['-16', 'Il existe 2 racines complexes conjugées', '-1+i2', '-1-i2']);
