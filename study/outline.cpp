@@ -6,6 +6,7 @@
 #include "study/decimal.h"
 #include "study/exact_coefficient.h"
 #include "study/outline_formula.h"
+#include "study/solution_set_formula.h"
 #include "study/text_printer.h"
 
 namespace solveur::study::outline {
@@ -221,6 +222,17 @@ class Builder {
     return top < 0 ? Negated(std::move(fraction)) : fraction;
   }
   static Formula TwoA() { return Product({Num(2), Sym("a")}); }
+
+  // S = {…}, the equation's solutions as a set, read off the sign table.
+  void EquationSet(const std::vector<SignInterval>& signs) {
+    Say({Math(EquationSetFormula(SolutionSetOf(signs, Comparison::kEqual)))});
+  }
+  // The inequalities that the sign table answers, `name` compared with 0.
+  void Inequalities(const Formula& name, const std::vector<SignInterval>& signs) {
+    Title("Inéquations");
+    for (const Comparison comparison : kInequalities)
+      Say(InequalityRuns(name, comparison, SolutionSetOf(signs, comparison)));
+  }
 
   void Discriminant() {
     const QuadraticStudy& q = *study_.quadratic;
@@ -517,6 +529,7 @@ class Builder {
 
     Discriminant();
     Solutions();
+    EquationSet(q.signs);
     if (q.rootsKind == RootsKind::kComplexPair) {
       ComplexRemark();
     } else {
@@ -531,6 +544,7 @@ class Builder {
     Vertex();
     Factored(canonical);
     SignsOfTrinomial();
+    Inequalities(Fx(), q.signs);
     Variations();
   }
 
@@ -549,6 +563,7 @@ class Builder {
         Chain chain = Start({Sym("x"), Fraction("c", Sym("b")), Ratio(-c, b)});
         Value(chain, l.root);
         Show(std::move(chain));
+        EquationSet(l.signs);
         Title("Tableau de signes");
         Add(Signs(binomial, l.signs));
         const bool up = b > 0;
@@ -557,6 +572,7 @@ class Builder {
              Math(Relates(Sym("x"), "<", root)), Words(" et "),
              Math(Relates(binomial, up ? ">" : "<", Num(0))), Words(" pour "),
              Math(Relates(Sym("x"), ">", root)), Words(".")});
+        Inequalities(binomial, l.signs);
         break;
       }
       case LinearStudy::Solutions::kAll: {
@@ -565,6 +581,8 @@ class Builder {
         runs.push_back(Math(Equals(Num(0), Num(0))));
         runs.push_back(Words(" et tout nombre réel est solution."));
         Say(std::move(runs));
+        EquationSet(l.signs);
+        Inequalities(Num(0), l.signs);
         break;
       }
       case LinearStudy::Solutions::kNone: {
@@ -573,6 +591,8 @@ class Builder {
         runs.push_back(Math(Equals(CoefficientFormula(c, mark_), Num(0))));
         runs.push_back(Words(", qui est fausse : elle n'a aucune solution."));
         Say(std::move(runs));
+        EquationSet(l.signs);
+        Inequalities(CoefficientFormula(c, mark_), l.signs);
         break;
       }
     }

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKind, StudyMathMlTest,
     testing::Values(Case{"1", "6", "-13", ",", "deux solutions réelles"},
                     Case{"1", "2", "1", ",", "la racine double"},
+                    // The inequalities' sets, an interval's brackets as the lesson writes them.
+                    Case{"1", "-3", "2", ",", "x∈]1;2["},
                     Case{"3", "3", "3", ",", "ne se factorise pas dans"},
                     Case{"0", "2", "1", ",", "premier degré"},
                     Case{"0", "0", "0", ",", "tout nombre réel est solution"},

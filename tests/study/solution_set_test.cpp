@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "study/exact_text.h"
+#include "study/text_printer.h"
 
 namespace solveur::study {
 namespace {
@@ -67,6 +70,76 @@ TEST(SolutionSet, FromTheSignTable) {
       EXPECT_EQ(Held(SolutionSetOf(signs, comparisons[i])), t.sets[i])
           << t.a << " " << t.b << " " << t.c << ", comparison " << i;
   }
+}
+
+struct Said {
+  const char *a, *b, *c;
+  // The equation's set, then the four inequalities in the lesson's order.
+  std::array<const char*, 5> lines;
+};
+
+// The lesson states each set as it writes them: S after the equation's
+// part, the inequalities after the sign table, in that order; {x₀}, ℝ, ∅ and
+// ℝ ∖ {x₀} by their names, fractions as the text writes them.
+TEST(SolutionSet, TheLessonSaysThem) {
+  const Said cases[] = {
+      {"-1",
+       "1",
+       "1",
+       {"S = {(1 − √5)/2 ; (1 + √5)/2}", "f(x) > 0 ⇔ x ∈ ](1 − √5)/2 ; (1 + √5)/2[",
+        "f(x) ≥ 0 ⇔ x ∈ [(1 − √5)/2 ; (1 + √5)/2]",
+        "f(x) < 0 ⇔ x ∈ ]−∞ ; (1 − √5)/2[ ∪ ](1 + √5)/2 ; +∞[",
+        "f(x) ≤ 0 ⇔ x ∈ ]−∞ ; (1 − √5)/2] ∪ [(1 + √5)/2 ; +∞["}},
+      {"4",
+       "-12",
+       "9",
+       {"S = {3/2}", "f(x) > 0 ⇔ x ∈ ℝ ∖ {3/2}", "f(x) ≥ 0 ⇔ x ∈ ℝ", "f(x) < 0 ⇔ x ∈ ∅",
+        "f(x) ≤ 0 ⇔ x ∈ {3/2}"}},
+      {"-1",
+       "0",
+       "-1",
+       {"S = ∅", "f(x) > 0 ⇔ x ∈ ∅", "f(x) ≥ 0 ⇔ x ∈ ∅", "f(x) < 0 ⇔ x ∈ ℝ", "f(x) ≤ 0 ⇔ x ∈ ℝ"}},
+      {"0,5",
+       "-1,5",
+       "1",
+       {"S = {1 ; 2}", "f(x) > 0 ⇔ x ∈ ]−∞ ; 1[ ∪ ]2 ; +∞[", "f(x) ≥ 0 ⇔ x ∈ ]−∞ ; 1] ∪ [2 ; +∞[",
+        "f(x) < 0 ⇔ x ∈ ]1 ; 2[", "f(x) ≤ 0 ⇔ x ∈ [1 ; 2]"}},
+      {"0",
+       "-2",
+       "3",
+       {"S = {3/2}", "−2x + 3 > 0 ⇔ x ∈ ]−∞ ; 3/2[", "−2x + 3 ≥ 0 ⇔ x ∈ ]−∞ ; 3/2]",
+        "−2x + 3 < 0 ⇔ x ∈ ]3/2 ; +∞[", "−2x + 3 ≤ 0 ⇔ x ∈ [3/2 ; +∞["}},
+      {"0",
+       "0",
+       "0",
+       {"S = ℝ", "0 > 0 ⇔ x ∈ ∅", "0 ≥ 0 ⇔ x ∈ ℝ", "0 < 0 ⇔ x ∈ ∅", "0 ≤ 0 ⇔ x ∈ ℝ"}},
+      {"0",
+       "0",
+       "2,5",
+       {"S = ∅", "2,5 > 0 ⇔ x ∈ ℝ", "2,5 ≥ 0 ⇔ x ∈ ℝ", "2,5 < 0 ⇔ x ∈ ∅", "2,5 ≤ 0 ⇔ x ∈ ∅"}},
+  };
+  for (const Said& t : cases) {
+    const StudyOutcome o = StudyTrinomial(t.a, t.b, t.c, ",");
+    ASSERT_TRUE(o.Studied());
+    const std::vector<std::string> lines = StudyLines(o.study);
+    auto at = lines.begin();
+    for (const char* expected : t.lines) {
+      const auto found = std::find(at, lines.end(), expected);
+      EXPECT_NE(found, lines.end()) << t.a << " " << t.b << " " << t.c << ": " << expected;
+      if (found != lines.end()) at = found + 1;
+    }
+  }
+  // Where the sets stand: S after the roots, the inequalities after the sign
+  // table's sentence and before the variations.
+  const std::vector<std::string> lines = StudyLines(StudyTrinomial("1", "-3", "2", ",").study);
+  const auto line = [&](std::string_view start) {
+    return std::find_if(lines.begin(), lines.end(),
+                        [&](const std::string& l) { return l.starts_with(start); }) -
+           lines.begin();
+  };
+  EXPECT_EQ(line("S = {1 ; 2}"), line("x₂ = ") + 1);
+  EXPECT_EQ(line("Inéquations"), line("f(x) est du signe de a") + 1);
+  EXPECT_EQ(line("Tableau de variations"), line("f(x) ≤ 0 ⇔") + 1);
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ describe('the section "Étude"', () => {
       ['math', '√{Δ}=√{88}=2√{22}≈9,381'],
       ['math', 'x_1={−b−√{Δ}}/{2a}={−6−2√{22}}/{2}=−3−√{22}≈−7,690'],
       ['math', 'x_2={−b+√{Δ}}/{2a}={−6+2√{22}}/{2}=−3+√{22}≈1,690'],
+      ['p', 'S={−3−√{22};−3+√{22}}'],
       ['math', 'x_1+x_2={−b}/{a}=−6'],
       ['math', 'x_1×x_2={c}/{a}=−13'],
       ['math', 'α={−b}/{2a}=−{6}/{2}=−3'],
@@ -110,6 +111,8 @@ describe('the section "Étude"', () => {
       ['p', "Le sommet de la parabole est S(−3;−22) ; son axe de symétrie est la droite d'équation x=−3."],
       ['math', 'f(x)=a(x−x_1)(x−x_2)=(x+3+√{22})(x+3−√{22})'],
       ['p', "f(x) est du signe de a (positif) à l'extérieur des racines et du signe contraire entre elles."],
+      ['p', 'f(x)≥0 ⇔ x∈]−∞;−3−√{22}] ∪ [−3+√{22};+∞['],
+      ['p', 'f(x)<0 ⇔ x∈]−3−√{22};−3+√{22}['],
     ]],
     [['2', '-1', '-6'], [
       ['math', 'Δ=b^2−4ac=(−1)^2−4×2×(−6)=1+48=49'],
@@ -412,7 +415,7 @@ describe('the section on the page', () => {
     const headings = named('heading');
     assert.deepEqual(headings.slice(headings.indexOf('Étude')), ['Étude', 'Discriminant', 'Solutions', 'Somme et produit des racines', 'Forme canonique',
                                         'Sommet et axe de symétrie', 'Forme factorisée', 'Tableau de signes',
-                                        'Tableau de variations']);
+                                        'Inéquations', 'Tableau de variations']);
     const picture = nodes.find((node) => node.role?.value === 'image' && !node.ignored);
     assert.match(picture.name.value, /^Parabole d'équation y = x² \+ 6x − 13$/);
     assert.match(picture.description.value, /S\(−3 ; −22\)/);
