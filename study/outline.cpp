@@ -656,7 +656,7 @@ class Builder {
       }
       Say(std::move(runs));
     }
-    Add(WindowRemark{"La fenêtre affiche « " + WindowFields(study_.window.fields) + " »."});
+    Add(WindowRemark{"La fenêtre " + WindowSays(study_.window, "affiche") + "."});
   }
 
   const Study& study_;

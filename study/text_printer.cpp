@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 #include "solver/failure.h"
 #include "solver/utf8.h"
+#include "study/decimal.h"
+#include "study/exact_text.h"
 #include "study/window_check.h"
 
 namespace solveur::study {
@@ -216,16 +219,80 @@ std::string WindowFields(const std::array<std::string, 4>& fields) {
   return text;
 }
 
+std::string WindowSays(const WindowAnswer& answer, std::string_view shows) {
+  const std::string fields = WindowFields(answer.fields);
+  std::string text;
+  if (!fields.empty()) text = std::string(shows) + " « " + fields + " »";
+  if (answer.error != ErrorKind::kNone) {
+    if (!text.empty()) text += " puis ";
+    text += "s'arrête sur l'erreur « " + ErrorBoxText(answer.message) + " »";
+  }
+  return text;
+}
+
+namespace {
+
+constexpr std::int64_t kTieLimit = 1'000'000'000'000'000;  // 10^15
+
+// A thousandth as the window writes it, with the text's minus sign.
+std::string Thousandth(const Integer& k, std::string_view mark) {
+  std::string text = Decimal(Rational(k, 1000), mark);
+  if (text.starts_with('-')) text.replace(0, 1, kMinus);
+  return text;
+}
+
+// v = (2k + 1)/2000 written in full, "1687,2025".
+std::string Tie(const Rational& v, std::string_view mark) {
+  std::string digits = abs(boost::multiprecision::numerator(v * 10000)).str();
+  if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
+  digits.insert(digits.size() - 4, mark);
+  return (v < 0 ? std::string(kMinus) : std::string()) + digits;
+}
+
+// Where a field of one number differs and its exact value lies halfway
+// between two thousandths, the plain reason: the slightest error of the
+// window's arithmetic tips its last digit.
+std::string TiesBetween(const Study& study, const WindowAnswer& exact) {
+  if (!study.quadratic) return "";
+  const QuadraticStudy& q = *study.quadratic;
+  struct Shown {
+    std::size_t field;
+    std::string_view name;
+    Real value;
+  };
+  std::vector<Shown> shown = {{0, "Δ", Real(q.delta)}};
+  if (q.rootsKind == RootsKind::kTwoReal) {
+    const std::size_t first = study.aPositive ? 1 : 0;  // the window's Racine 1, as in ExactAnswer
+    shown.push_back({2, "Racine 1", q.realRoots[first]});
+    shown.push_back({3, "Racine 2", q.realRoots[1 - first]});
+  } else if (q.rootsKind == RootsKind::kDouble) {
+    shown.push_back({2, "X0", q.realRoots[0]});
+  }
+  std::string text;
+  for (const auto& [field, name, value] : shown) {
+    if (study.window.fields[field] == exact.fields[field] || !value.IsRational()) continue;
+    const Rational& v = value.rational;
+    // Thousandths are what the window shows below 10^15.
+    const Rational thousandths = v * 1000;
+    if (boost::multiprecision::denominator(thousandths) != 2 || abs(v) >= Rational(kTieLimit))
+      continue;
+    const Integer k = FloorDiv(boost::multiprecision::numerator(thousandths), 2);
+    text += " " + std::string(name) + " = " + Tie(v, study.mark) +
+            " exactement, à mi-chemin entre " + Thousandth(k, study.mark) + " et " +
+            Thousandth(k + 1, study.mark) +
+            " : le moindre écart du calcul en virgule flottante change son dernier chiffre.";
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string WindowDiffers(const Study& study) {
   if (study.windowAgrees.value_or(true)) return "";
-  const std::string exact = "« " + WindowFields(ExactFields(study)) + " »";
-  if (study.window.error != ErrorKind::kNone)
-    return "Attention : la fenêtre, qui calcule en virgule flottante, s'arrête sur l'erreur « " +
-           ErrorBoxText(study.window.message) +
-           " », alors que le calcul exact, arrondi comme elle, donne " + exact + ".";
-  return "Attention : la fenêtre, qui calcule en virgule flottante, affiche « " +
-         WindowFields(study.window.fields) +
-         " », alors que le calcul exact, arrondi comme elle, donne " + exact + ".";
+  const WindowAnswer exact = ExactAnswer(study);
+  return "Attention : la fenêtre, qui calcule en virgule flottante, " +
+         WindowSays(study.window, "affiche") + ", alors que le calcul exact, arrondi comme elle, " +
+         WindowSays(exact, "donne") + "." + TiesBetween(study, exact);
 }
 
 std::vector<std::string> StudyLines(const Study& study) {

@@ -29,4 +29,9 @@ std::string WindowDiffers(const Study& study);
 // The window's fields as one quotation: "Δ = 0 ; Il existe … ; -0,1 ; -0,1".
 std::string WindowFields(const std::array<std::string, 4>& fields);
 
+// What an answer of the window shows: `shows` (a verb, "affiche") and its
+// fields quoted, "s'arrête sur l'erreur « … »", or the fields written before
+// the error, then the error.
+std::string WindowSays(const WindowAnswer& answer, std::string_view shows);
+
 }  // namespace solveur::study
