@@ -28,7 +28,11 @@ TEST(Decimal, RoundsToThreePlacesAsTheWindowWrites) {
       {Real(-3, 1, 22), "1,69"},  // −3 + √22 = 1.6904…
       {Real(-3, -1, 22), "-7,69"},
       {Real(Rational(3, 2), Rational(-1, 2), 5), "0,382"},
-      // 1/2 + (1/1000)·√(2·10^-6)... a value within 10^-9 of a tie: 0.0015 + ε.
+      // −√3/1000 = −0.00173…: a negative √ term, whose floor is one below
+      // the floor of its magnitude.
+      {Real(0, Rational(-1, 1000), 3), "-0,002"},
+      {Real(0, Rational(1, 1000), 3), "0,002"},
+      // 0.0015 + 10^-9·√2 and 0.0025 ∓ 10^-9·√2: within 2·10^-9 of a tie.
       {Real(Rational(3, 2000), Rational(1, 1000000000), 2), "0,002"},
       {Real(Rational(5, 2000), Rational(-1, 1000000000), 2), "0,002"},
       {Real(Rational(5, 2000), Rational(1, 1000000000), 2), "0,003"},

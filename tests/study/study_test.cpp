@@ -223,18 +223,54 @@ struct LinearCase {
   int degree;
   LinearStudy::Solutions solutions;
   Rational root;
-  const char* sentence;  // the start of the study's third line
+  std::vector<Sign> signs;  // of b·x + c, from −∞ to +∞
+  const char* sentence;     // the start of the study's third line
 };
 
 TEST(Study, WithoutTheSecondDegree) {
   const LinearCase cases[] = {
-      {"0", "2", "3", 1, LinearStudy::Solutions::kOne, Rational(-3, 2),
+      {"0",
+       "2",
+       "3",
+       1,
+       LinearStudy::Solutions::kOne,
+       Rational(-3, 2),
+       {Sign::kNegative, Sign::kPositive},
        "a = 0 : l'équation n'est pas du second degré ; c'est l'équation du premier degré 2x + 3 = "
        "0."},
-      {"-0", "0,5", "0", 1, LinearStudy::Solutions::kOne, 0, "a = 0 : l'équation n'est pas"},
-      {"0", "0", "0", 0, LinearStudy::Solutions::kAll, 0,
+      {"-0",
+       "0,5",
+       "0",
+       1,
+       LinearStudy::Solutions::kOne,
+       0,
+       {Sign::kNegative, Sign::kPositive},
+       "a = 0 : l'équation n'est pas"},
+      // b < 0: positive before the root.
+      {"0",
+       "-3",
+       "6",
+       1,
+       LinearStudy::Solutions::kOne,
+       2,
+       {Sign::kPositive, Sign::kNegative},
+       "a = 0 : l'équation n'est pas du second degré ; c'est l'équation du premier degré −3x + 6 "
+       "= 0."},
+      {"0",
+       "0",
+       "0",
+       0,
+       LinearStudy::Solutions::kAll,
+       0,
+       {Sign::kZero},
        "a = 0 et b = 0 : l'équation n'est pas du second degré ; elle se réduit à 0 = 0"},
-      {"0", "0", "-5", 0, LinearStudy::Solutions::kNone, 0,
+      {"0",
+       "0",
+       "-5",
+       0,
+       LinearStudy::Solutions::kNone,
+       0,
+       {Sign::kNegative},
        "a = 0 et b = 0 : l'équation n'est pas du second degré ; elle se réduit à −5 = 0"},
   };
   for (const LinearCase& t : cases) {
@@ -247,6 +283,9 @@ TEST(Study, WithoutTheSecondDegree) {
     if (t.solutions == LinearStudy::Solutions::kOne) {
       EXPECT_EQ(o.study.linear->root, t.root);
     }
+    std::vector<Sign> signs;
+    for (const SignInterval& interval : o.study.linear->signs) signs.push_back(interval.sign);
+    EXPECT_EQ(signs, t.signs);
     EXPECT_TRUE(StudyLines(o.study)[2].starts_with(t.sentence)) << StudyLines(o.study)[2];
     EXPECT_EQ(o.study.windowAgrees, true);
   }
@@ -303,6 +342,13 @@ TEST(Study, TooLongValuesAreSaidSo) {
   EXPECT_NE(Line(o.study, "a ≠ 0 :").find("maximum"), std::string::npos);
   EXPECT_EQ(Line(o.study, "L'axe"),
             "L'axe de symétrie de la parabole est la droite d'équation x = −b/(2a) = 1/4 = 0,25.");
+  EXPECT_EQ(lines.back(), "La fenêtre affiche « Δ = 1 ; Il existe 2 racines réelles ; 0 ; 0,5 ».");
+  // Where the window fails, its error is quoted.
+  const StudyOutcome failed =
+      StudyTrinomial("1E300", "1E300", "0," + std::string(1200, '0') + "1", ",");
+  ASSERT_TRUE(failed.Studied());
+  EXPECT_EQ(StudyLines(failed.study).back(),
+            "La fenêtre s'arrête sur l'erreur « Débordement en virgule flottante. ».");
   const std::string json = StudyJson(o.study);
   EXPECT_TRUE(json.find("\"too_long\": [\"c\"]") != std::string::npos);
   EXPECT_TRUE(json.find("\"window_agrees\": null") != std::string::npos);
