@@ -1,7 +1,8 @@
 // Arbitrary bytes as the three coefficient texts and the decimal mark, laid
-// out as for solve_fuzzer (so that its seeds serve here too): the study
-// never throws nor hangs, and every exact root it gives is one, checked by
-// putting it back into the equation; its pictures are drawn.
+// out as for solve_fuzzer (so that its seeds serve here too): the study and
+// every printer of it never throw nor hang, every exact root it gives is
+// one, checked by putting it back into the equation, and its pictures are
+// drawn.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdio>
@@ -10,6 +11,8 @@
 
 #include "solver/arithmetic.h"
 #include "study/json_printer.h"
+#include "study/latex_printer.h"
+#include "study/mathml_printer.h"
 #include "study/study.h"
 #include "study/svg_printer.h"
 #include "study/text_printer.h"
@@ -55,8 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const solveur::study::Study& study = outcome.study;
+  // Every printer of the study: a new one takes its place in this list.
   Require(!solveur::study::StudyLines(study).empty(), "a study without text");
   Require(!solveur::study::StudyJson(study).empty(), "a study without JSON");
+  Require(!solveur::study::StudyMathMl(study).empty(), "a study without MathML");
+  Require(!solveur::study::StudyLatexBody(study).empty(), "a study without LaTeX");
   // The pictures' frame widens its ticks a bounded number of times, whatever
   // the values' lengths; a picture exactly where the coefficients are known.
   const bool drawn = !solveur::study::ParabolaSvg(study).empty();
