@@ -9,6 +9,7 @@
 #include "study/json_printer.h"
 #include "study/study.h"
 #include "study/text_printer.h"
+#include "study/window_check.h"
 
 namespace {
 
@@ -35,6 +36,13 @@ void StudyAndPrint(benchmark::State& state, std::string a, std::string b, std::s
   }
 }
 
+// What the study spends on asking whether the window's answer is the one it
+// would give exactly: the exact values to doubles, shown as the window shows.
+void WindowCheck(benchmark::State& state, std::string a, std::string b, std::string c) {
+  const solveur::study::Study study = StudyTrinomial(a, b, c, ",").study;
+  for (auto _ : state) benchmark::DoNotOptimize(solveur::study::WindowAgrees(study));
+}
+
 const std::string kMegabyte(1'000'000, '0');
 
 }  // namespace
@@ -44,6 +52,11 @@ BENCHMARK_CAPTURE(Study, typical_rational, "2", "-1", "-6")->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(Study, typical_complex, "1", "1", "1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Study, typical_decimals, "0,5", "-1,5", "1")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StudyAndPrint, typical_irrational_json, "1", "6", "-13")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WindowCheck, typical_irrational, "1", "6", "-13")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WindowCheck, typical_complex, "1", "1", "1")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(WindowCheck, longest_values, Fraction(499, 1), Fraction(499, 2),
+                  "-" + Fraction(499, 3))
     ->Unit(benchmark::kMicrosecond);
 // The largest values studied in full: 499 significant digits over a
 // denominator of as many (a thousand digits in all), and exponents whose Δ
