@@ -57,7 +57,7 @@ function freePort() {
 // Xvfb, which names the display it opened on a file descriptor of ours.
 function startDisplay() {
   const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
-                       { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+                       { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
   return new Promise((resolve, reject) => {
     let out = '';
     server.stdio[3].on('data', (chunk) => {
@@ -102,6 +102,14 @@ export async function start() {
   writeFileSync(path.join(config, 'gtk-3.0', 'gtk.css'),
                 'searchbar, searchbar * { font-size: 1px; min-width: 0; min-height: 0; padding: 0; margin: 0; border-width: 0; }\n');
   const pages = new Set();
+  // A run that ends without closing its session leaves no display or
+  // driver behind.
+  const drivers = new Set();
+  const leftBehind = () => {
+    for (const driver of drivers) driver.stop();
+    display.stop();
+  };
+  process.once('exit', leftBehind);
   return {
     async newPage(locale, { viewport, ...options }) {
       const unknown = Object.keys(options);
@@ -110,6 +118,7 @@ export async function start() {
       const { LANGUAGE, LANG, ...environment } = process.env;
       const driver = await startDriver({ ...environment, ...localeDirectory(locale), DISPLAY: display.display,
                                          XDG_CONFIG_HOME: config });
+      drivers.add(driver);
       let session;
       try {
         session = await WebDriverSession.create(driver.base, {
@@ -120,11 +129,13 @@ export async function start() {
           },
         });
       } catch (error) {
+        drivers.delete(driver);
         driver.stop();
         throw error;
       }
       const page = new WebKitPage(session, () => {
         pages.delete(page);
+        drivers.delete(driver);
         driver.stop();
       });
       pages.add(page);
@@ -134,6 +145,7 @@ export async function start() {
     async close() {
       await Promise.allSettled([...pages].map((page) => page.close()));
       display.stop();
+      process.removeListener('exit', leftBehind);
       rmSync(config, { recursive: true, force: true });
     },
   };
