@@ -191,8 +191,11 @@ def random_studies(cli, mark, count):
     lines = "".join(
         "\t".join(random_coefficient(rng, mark) for _ in range(3)) + "\n" for _ in range(int(count)))
     run = run_cli(cli, ["--decimal-mark", mark, "--study", "--latex"], lines)
-    # Lines the window refuses are named in the document (exit code 1).
+    # Lines the window refuses are named in the document (exit code 1), and
+    # only they are on standard error.
     assert run.returncode in (0, 1), run.stderr.decode()
+    for line in run.stderr.decode().splitlines():
+        assert line.startswith("solveur-cli : ligne "), run.stderr.decode()[:2000]
     assert b"\\end{document}" in run.stdout
     compile_latex(run.stdout, "random")
 
