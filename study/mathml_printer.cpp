@@ -42,6 +42,29 @@ std::string Grouped(const Formula& f) {
   return row ? Ml(f) : Row(Ml(f));
 }
 
+// Whether `f` holds a fraction, which is taller than a line of text.
+bool HoldsFraction(const Formula& f) {
+  if (f.kind == Kind::kFraction) return true;
+  for (const Formula& child : f.children)
+    if (HoldsFraction(child)) return true;
+  return false;
+}
+
+// `inner` between the fences `open` and `close`: stretched to a fraction's
+// height, the font's own around a line of text, where Chromium's stretched
+// ones would leave room on both sides: f(x), 4 × (−1), ]−∞ ; 2[, not f ( x ).
+std::string Fenced(std::string_view open, std::string_view inner, std::string_view close,
+                   bool stretched) {
+  if (stretched) return Row(Mo(open) + std::string(inner) + Mo(close));
+  const auto fence = [](std::string_view text) {
+    return "<mo stretchy=\"false\">" + XmlEscaped(text) + "</mo>";
+  };
+  return Row(fence(open) + std::string(inner) + fence(close));
+}
+std::string Brackets(const Formula& inside) {
+  return Fenced("(", Ml(inside), ")", HoldsFraction(inside));
+}
+
 std::string Ml(const Formula& f) {
   switch (f.kind) {
     case Kind::kRow: {
@@ -75,21 +98,21 @@ std::string Ml(const Formula& f) {
     case Kind::kSubscript:
       return Element("msub", Ml(f.children[0]) + Ml(f.children[1]));
     case Kind::kBrackets:
-      return Row(Mo("(") + Ml(f.children[0]) + Mo(")"));
+      return Brackets(f.children[0]);
     case Kind::kApply:
-      return Row(Ml(f.children[0]) + Mo("\u2061") + Row(Mo("(") + Ml(f.children[1]) + Mo(")")));
+      return Row(Ml(f.children[0]) + Mo("\u2061") + Brackets(f.children[1]));
     case Kind::kInfinity:
       return Element("mi", "∞");
     case Kind::kInterval:
-      return Row(Mo(f.fromClosed ? "[" : "]") + Ml(f.children[0]) + Mo(";") + Ml(f.children[1]) +
-                 Mo(f.toClosed ? "]" : "["));
+      return Fenced(f.fromClosed ? "[" : "]", Ml(f.children[0]) + Mo(";") + Ml(f.children[1]),
+                    f.toClosed ? "]" : "[", HoldsFraction(f));
     case Kind::kSet: {
-      std::string inner = Mo("{");
+      std::string inner;
       for (std::size_t i = 0; i < f.children.size(); ++i) {
         if (i > 0) inner += Mo(";");
         inner += Ml(f.children[i]);
       }
-      return Row(inner + Mo("}"));
+      return Fenced("{", inner, "}", HoldsFraction(f));
     }
     case Kind::kNumberSet:
       return Element("mi", f.text);

@@ -174,6 +174,20 @@ describe('the section "Étude"', () => {
     });
   }
 
+  // Stretched to their content's height, some engines' fences take room on
+  // both sides: f ( x ). Around a row without a fraction they keep the font's
+  // own width, as a lesson prints f(x), 4 × (−1) × 1 and ]−∞ ; 2[.
+  for (const coefficients of [['1', '6', '-13'], ['-1', '3', '-1'], ['3', '3', '3'], ['0', '2', '1']]) {
+    test(`${coefficients.join(' ')}: fences that hug what they enclose`, async () => {
+      await solve(page, coefficients);
+      const wide = await page.evaluate(() => [...document.querySelectorAll('#EtudeCorps mo')]
+        .filter((mo) => /^[()[\]{}]$/.test(mo.textContent.trim()) && !mo.parentElement.querySelector('mfrac'))
+        .filter((mo) => mo.getBoundingClientRect().width > 0.5 * parseFloat(getComputedStyle(mo).fontSize))
+        .map((mo) => `${mo.textContent} in ${mo.parentElement.textContent}`));
+      assert.deepEqual(wide, []);
+    });
+  }
+
   test('the sign and variation tables, each column named for a screen reader', async () => {
     await solve(page, ['-1', '3', '-1']);
     const tables = await page.evaluate(() => [...document.querySelectorAll('#EtudeCorps table')].map((table) =>
