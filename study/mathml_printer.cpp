@@ -1,5 +1,6 @@
 #include "study/mathml_printer.h"
 
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -28,9 +29,9 @@ std::string Row(std::string_view inner) { return Element("mrow", inner); }
 // Between a factor and what it multiplies, for whoever listens to it.
 const std::string kTimes = Mo("\u2062");
 
-std::string Math(std::string_view inner, bool block) {
-  return std::string("<math xmlns=\"http://www.w3.org/1998/Math/MathML\"") +
-         (block ? " display=\"block\">" : ">") + std::string(inner) + "</math>";
+// An inline formula: the page lays the blocks out, chains included.
+std::string Math(std::string_view inner) {
+  return "<math xmlns=\"http://www.w3.org/1998/Math/MathML\">" + std::string(inner) + "</math>";
 }
 
 std::string Ml(const Formula& f);
@@ -128,22 +129,31 @@ std::string Hidden(std::string_view text) {
 
 // A header cell: its formula drawn, and read in words, which every screen
 // reader can say where it reads a table's headers.
-std::string Header(std::string_view scope, const Formula& f) {
-  return "<th scope=\"" + std::string(scope) + "\">" + Hidden(FormulaText(f)) +
-         "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" aria-hidden=\"true\">" + Ml(f) +
-         "</math></th>";
+// With a name, both are drawn, the style sheet showing one: the value, or
+// the name where the screen is too narrow for the table of values.
+std::string Header(std::string_view scope, const Formula& f,
+                   const std::optional<Formula>& name = std::nullopt) {
+  const std::string math =
+      "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" aria-hidden=\"true\"";
+  std::string drawn = math + ">" + Ml(f) + "</math>";
+  if (name) {
+    drawn = math + " class=\"value\">" + Ml(f) + "</math>" + math + " class=\"name\">" + Ml(*name) +
+            "</math>";
+  }
+  return "<th scope=\"" + std::string(scope) + "\">" + Hidden(FormulaText(f)) + drawn + "</th>";
 }
 
 // The first row of a table: x and the bounds, each interval's column named
 // for a screen reader, which reads a column by its header.
-std::string BoundsRow(const std::vector<Formula>& bounds) {
+std::string BoundsRow(const std::vector<Formula>& bounds,
+                      const std::vector<std::optional<Formula>>& names = {}) {
   std::string row = "<tr>" + Header("row", outline::Formula{Kind::kSymbol, "x", {}});
   for (std::size_t i = 0; i < bounds.size(); ++i) {
     if (i > 0) {
       row += "<th scope=\"col\">" +
              Hidden("de " + FormulaText(bounds[i - 1]) + " à " + FormulaText(bounds[i])) + "</th>";
     }
-    row += Header("col", bounds[i]);
+    row += Header("col", bounds[i], i < names.size() ? names[i] : std::nullopt);
   }
   return row + "</tr>";
 }
@@ -164,7 +174,8 @@ std::string Block(const outline::SignTable& t) {
     if (i > 0) values += "<td>" + XmlEscaped(SignWord(t.signs[i - 1])) + "</td>";
     values += t.zeroAt[i] ? "<td>0</td>" : "<td></td>";
   }
-  return Table("signs", BoundsRow(t.bounds) + values + "</tr>");
+  return Table(t.names.empty() ? "signs" : "signs named",
+               BoundsRow(t.bounds, t.names) + values + "</tr>");
 }
 
 std::string Block(const outline::VariationTable& t) {
@@ -184,7 +195,7 @@ std::string Block(const outline::VariationTable& t) {
     const bool low =
         (i > 0 && !t.increasing[i - 1]) || (i < t.increasing.size() && t.increasing[i]);
     values += std::string("<td class=\"") + (low ? "low" : "high") + "\">" +
-              Hidden(low ? "minimum " : "maximum ") + Math(Ml(*t.values[i]), false) + "</td>";
+              Hidden(low ? "minimum " : "maximum ") + Math(Ml(*t.values[i])) + "</td>";
   }
   return Table("variations", BoundsRow(t.bounds) + values + "</tr>");
 }
@@ -194,17 +205,57 @@ std::string Block(const outline::Heading& h) { return "<h3>" + XmlEscaped(h.text
 std::string Block(const outline::Paragraph& p) {
   std::string out = "<p>";
   for (const outline::Run& run : p.runs)
-    out += run.formula ? Math(Ml(*run.formula), false) : XmlEscaped(run.text);
+    out += run.formula ? Math(Ml(*run.formula)) : XmlEscaped(run.text);
   return out + "</p>\n";
 }
 
-std::string Block(const outline::Chain& c) {
-  std::string inner;
-  for (std::size_t i = 0; i < c.members.size(); ++i) {
-    if (i > 0) inner += Mo(c.relations[i - 1] == outline::Relation::kEquals ? "=" : "≈");
-    inner += Ml(c.members[i]);
+// A chain member in the pieces that a line may break between: a product of
+// brackets goes on under the line after a bracket, as 2(x + 3 + √22)
+// (x + 3 − √22) must on a phone; anything else is one piece.
+std::vector<std::string> MemberPieces(const Formula& f) {
+  const bool negated = f.kind == Kind::kRow && f.children.size() == 2 &&
+                       f.children[0].kind == Kind::kOperator &&
+                       f.children[1].kind == Kind::kProduct;
+  const Formula& product = negated ? f.children[1] : f;
+  if (product.kind != Kind::kProduct) return {Ml(f)};
+  std::vector<std::string> pieces = {negated ? Ml(f.children[0]) : std::string()};
+  bool bracketed = false;  // whether the last piece holds a bracket yet
+  for (std::size_t i = 0; i < product.children.size(); ++i) {
+    const Formula& factor = product.children[i];
+    const bool bracket = factor.kind == Kind::kBrackets;
+    if (bracket && bracketed) {
+      pieces.emplace_back();
+    } else if (i > 0) {
+      pieces.back() += kTimes;
+    }
+    bracketed = bracketed || bracket;
+    pieces.back() += Ml(factor);
   }
-  return Math(inner, true) + "\n";
+  return pieces;
+}
+
+// As inline formulas in a box, a relation at the start of each after the
+// first, so that a line too short for the chain breaks before an "=" and goes
+// on under it, as a lesson writes it (MathML itself breaks no line). Read one
+// after the other, they say the chain in its order.
+std::string Block(const outline::Chain& c) {
+  std::vector<std::string> pieces;
+  for (std::size_t i = 0; i < c.members.size(); ++i) {
+    std::vector<std::string> member = MemberPieces(c.members[i]);
+    if (i > 0) {
+      member.front() =
+          Mo(c.relations[i - 1] == outline::Relation::kEquals ? "=" : "≈") + member.front();
+    }
+    // The first relation stays with the first member: no line starts with it.
+    if (i == 1) {
+      pieces.back() += member.front();
+      member.erase(member.begin());
+    }
+    pieces.insert(pieces.end(), member.begin(), member.end());
+  }
+  std::string out = "<div class=\"chain\">";
+  for (std::size_t i = 0; i < pieces.size(); ++i) out += (i > 0 ? "<wbr/>" : "") + Math(pieces[i]);
+  return out + "</div>\n";
 }
 
 std::string Block(const outline::WindowRemark& w) {

@@ -479,7 +479,14 @@ class Builder {
   void SignsOfTrinomial() {
     const QuadraticStudy& q = *study_.quadratic;
     Title("Tableau de signes");
-    Add(Signs(Fx(), q.signs));
+    SignTable table = Signs(Fx(), q.signs);
+    if (q.rootsKind == RootsKind::kTwoReal && !q.realRoots[0].IsRational()) {
+      // x₁ = (−b − √Δ)/(2a), the smaller root when a > 0.
+      const bool up = study_.aPositive;
+      table.names = {std::nullopt, Sub("x", up ? "1" : "2"), Sub("x", up ? "2" : "1"),
+                     std::nullopt};
+    }
+    Add(std::move(table));
     const bool up = study_.aPositive;
     switch (q.rootsKind) {
       case RootsKind::kTwoReal:

@@ -84,6 +84,10 @@ struct SignTable {
   std::vector<Formula> bounds;  // x: −∞, x₁, x₂, +∞
   std::vector<Sign> signs;      // one per interval: bounds.size() − 1
   std::vector<bool> zeroAt;     // one per bound
+  // The roots' names, x₁ and x₂, one per bound (none at ±∞), where the roots
+  // are irrational: a screen too narrow for their values names them instead,
+  // as a lesson does. Empty otherwise.
+  std::vector<std::optional<Formula>> names = {};
 };
 
 // The variation table: the function's sense on each interval, and what is

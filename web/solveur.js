@@ -285,7 +285,7 @@ let EtudeLatex = '';
 // The study's blocks, each of which scrolls by itself when no line can hold
 // it (a value of hundreds of digits): marked wide for the style sheet, and
 // given the focus, so that the keyboard scrolls it too.
-const ScrollingBlocks = ':scope > div > :is(p, math, .table, .chain)';
+const ScrollingBlocks = ':scope > div > :is(p, .table, .chain)';
 const WideBlocks = new ResizeObserver((entries) => {
   for (const { target } of entries) {
     const wide = target.scrollWidth > target.clientWidth;
@@ -330,7 +330,7 @@ function ShowStudy(a, b, c) {
   EtudeLien.hidden = false;
   EtudeVide.hidden = true;
   for (const block of EtudeCorps.querySelectorAll(ScrollingBlocks)) WideBlocks.observe(block);
-  // The body too, which scrolls a block where the engine cannot (WebKit a <math>).
+  // The body too, which scrolls a block where an engine cannot.
   WideBlocks.observe(EtudeCorps);
 }
 

@@ -69,6 +69,7 @@ std::string Linear(const Node& node) {
   if (node.name == "mo") return node.text == "\u2062" || node.text == "\u2061" ? "" : node.text;
   if (node.name == "mi" || node.name == "mn") return node.text;
   if (node.name == "span") return "";  // words for a screen reader alone
+  if (node.name == "wbr") return "";   // where a line may break
   if (node.name == "mfrac") {
     std::string top = Linear(node.children[0]), bottom = Linear(node.children[1]);
     if (Compound(top)) top = "(" + top + ")";
@@ -111,8 +112,11 @@ TEST_P(PrintersAgree, TheSameBlocksInTheSameOrder) {
   for (const std::string& line : StudyLines(outcome.study))
     if (!line.starts_with("  ")) text.push_back(WithoutBlanks(line));  // tables aside
   std::vector<std::string> page;
+  // A chain, written in pieces that a line may break between, reads as one
+  // line; the tables aside.
   for (const Node& block : Reader(StudyMathMl(outcome.study)).Document().children)
-    if (block.name != "div") page.push_back(WithoutBlanks(Linear(block)));
+    if (block.name != "div" || block.attributes.at("class") == "chain")
+      page.push_back(WithoutBlanks(Linear(block)));
   EXPECT_EQ(page, text);
 }
 

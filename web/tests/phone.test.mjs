@@ -95,6 +95,97 @@ describe('the layout of a small screen', () => {
     });
   }
 
+  // What a phone shows of a study: every formula and table within the
+  // screen, none scrolling by itself, the page not sideways.
+  const studies = [
+    ['−x² + x + 1', '?a=-1&b=1&c=1'],
+    ['x² + 6x − 13', '?a=1&b=6&c=-13'],
+    ['a decimal of several places, 1,5x² − 2,75x + 0,8', '?a=1%2C5&b=-2%2C75&c=0%2C8'],
+    ['a = 0', '?a=0&b=2&c=1'],
+    ['Δ < 0', '?a=-1&b=0&c=-1'],
+  ];
+  for (const [name, width, height] of phones) {
+    for (const [equation, search] of studies) {
+      test(`${name}, ${equation}: the study within the screen`, async () => {
+        const page = await session.open('fr-FR', { ...phone(width, height), search });
+        await page.evaluate(() => document.fonts.ready);
+        const { scrollWidth, outside, scrolling } = await page.evaluate(() => ({
+          scrollWidth: document.documentElement.scrollWidth,
+          outside: [...document.querySelectorAll('#Etude *')]
+            .filter((element) => !element.closest('.visually-hidden') && element.checkVisibility())
+            .filter((element) => {
+              const { left, right } = element.getBoundingClientRect();
+              return left < -0.5 || right > innerWidth + 0.5;
+            })
+            .map((element) => `${element.localName} ${element.textContent.slice(0, 40)}`),
+          // Scroll containers that scroll; an inline element's width is 0.
+          scrolling: [...document.querySelectorAll('#Etude *')]
+            .filter((element) => getComputedStyle(element).overflowX !== 'visible' && !element.closest('.visually-hidden'))
+            .filter((element) => element.scrollWidth > element.clientWidth)
+            .map((element) => `${element.localName} ${element.textContent.slice(0, 40)}`),
+        }));
+        assert.equal(scrollWidth, width);
+        assert.deepEqual(outside, [], 'beyond the screen');
+        assert.deepEqual(scrolling, [], 'scrolling by itself');
+        await page.close();
+      });
+    }
+  }
+
+  // Irrational roots take their names in the sign table where the screen is
+  // too narrow for their values, the names the solutions give them.
+  const headers = [
+    [320, '?a=-1&b=3&c=-1', ['x', '−∞', 'x2', 'x1', '+∞']],
+    [1280, '?a=-1&b=3&c=-1', ['x', '−∞', '3−52', '3+52', '+∞']],
+    [320, '?a=1&b=6&c=-13', ['x', '−∞', 'x1', 'x2', '+∞']],
+    // Whole roots fit as they are.
+    [320, '?a=1&b=-3&c=2', ['x', '−∞', '1', '2', '+∞']],
+  ];
+  for (const [width, search, shown] of headers) {
+    test(`${width} px, ${search}: the sign table's bounds read ${shown.join(' ')}`, async () => {
+      const options = width < 654 ? phone(width, 800) : { viewport: { width, height: 800 } };
+      const page = await session.open('fr-FR', { ...options, search });
+      const bounds = await page.evaluate(() => [...document.querySelectorAll('#EtudeCorps table.signs tr:first-child th math')]
+        .filter((math) => math.checkVisibility()).map((math) => math.textContent.replace(/[\u2061\u2062]/g, '')));
+      assert.deepEqual(bounds, shown);
+      await page.close();
+    });
+  }
+
+  // A chain too long for the line goes on under it, each line after the
+  // first beginning with its "=" a little to the right, as a lesson writes
+  // it; a line that holds it all shows it on one line.
+  for (const [width, lines] of [[320, 'several'], [1280, 'one']]) {
+    test(`${width} px: the discriminant's chain on ${lines} line${lines === 'one' ? '' : 's'}`, async () => {
+      const options = width < 654 ? phone(width, 800) : { viewport: { width, height: 800 } };
+      const page = await session.open('fr-FR', { ...options, search: '?a=1&b=6&c=-13' });
+      await page.evaluate(() => document.fonts.ready);
+      const rows = await page.evaluate(() => {
+        const chain = [...document.querySelectorAll('#EtudeCorps .chain')]
+          .find((block) => block.textContent.startsWith('Δ=b'));
+        // A piece that starts left of the one before starts a line.
+        const rows = [];
+        let last = -Infinity;
+        for (const piece of chain.querySelectorAll(':scope > math')) {
+          const { left } = piece.getBoundingClientRect();
+          const text = piece.textContent.replace(/[\u2061\u2062]/g, '');
+          if (left <= last || rows.length === 0) rows.push({ left, text });
+          else rows.at(-1).text += text;
+          last = left;
+        }
+        return rows;
+      });
+      assert.equal(rows.length > 1, lines === 'several', JSON.stringify(rows));
+      assert.match(rows[0].text, /^Δ=b2−4ac=/);
+      for (const row of rows.slice(1)) {
+        assert.match(row.text, /^=/, 'a line goes on with its "="');
+        assert.ok(row.left > rows[0].left, `indented: ${row.left} after ${rows[0].left}`);
+      }
+      assert.match(rows.at(-1).text, /=88$/);
+      await page.close();
+    });
+  }
+
   // A value no line can hold scrolls in its own block, which the keyboard can
   // reach; the page, and the rest of the study, stay put.
   for (const [name, width, height] of phones) {

@@ -54,7 +54,8 @@ async function solve(page, coefficients) {
 
 // The section's blocks as [element, text], its formulas written out as
 // √{…}, {top}/{bottom}, base^exponent and base_index so that their MathML
-// structure shows; the invisible operators left out.
+// structure shows; the invisible operators left out. A chain of equalities,
+// written in pieces that a line may break between, reads as one formula.
 function sectionBlocks(page) {
   return page.evaluate(() => {
     const linear = (node) => {
@@ -69,7 +70,8 @@ function sectionBlocks(page) {
       }
     };
     const body = document.querySelector('#EtudeCorps > div');
-    return body ? [...body.children].map((block) => [block.localName, linear(block)]) : [];
+    return body ? [...body.children].map((block) => [block.matches('.chain') ? 'math' : block.localName, linear(block)])
+      : [];
   });
 }
 
@@ -167,8 +169,10 @@ describe('the section "Étude"', () => {
         assert.ok(found >= 0, `${JSON.stringify(block)} not among\n${blocks.map((b) => b.join(': ')).join('\n')}`);
         at = found + 1;
       }
-      // The browser renders it as MathML: laid out, not as unknown elements.
+      // The browser renders it as MathML: laid out, not as unknown elements
+      // (of a root's value and name in a table's header, one is shown).
       const maths = await page.evaluate(() => [...document.querySelectorAll('#EtudeCorps math')]
+        .filter((math) => math.checkVisibility())
         .map((math) => math instanceof MathMLElement && math.getBoundingClientRect().height > 0));
       assert.ok(maths.length > 0 && maths.every(Boolean));
     });
@@ -195,8 +199,10 @@ describe('the section "Étude"', () => {
         `${cell.localName}${cell.scope ? `[${cell.scope}]` : ''} ${cell.textContent.replace(/[\u2061\u2062]/g, '')}`))));
     // A header's words, then its formula's text.
     assert.deepEqual(tables, [
-      [['th[row] xx', 'th[col] −∞−∞', 'th[col] de −∞ à (3 − √5)/2', 'th[col] (3 − √5)/23−52',
-        'th[col] de (3 − √5)/2 à (3 + √5)/2', 'th[col] (3 + √5)/23+52', 'th[col] de (3 + √5)/2 à +∞', 'th[col] +∞+∞'],
+      // An irrational root's header holds its name too, x₂ = (−b + √Δ)/(2a)
+      // being the smaller root when a < 0.
+      [['th[row] xx', 'th[col] −∞−∞', 'th[col] de −∞ à (3 − √5)/2', 'th[col] (3 − √5)/23−52x2',
+        'th[col] de (3 − √5)/2 à (3 + √5)/2', 'th[col] (3 + √5)/23+52x1', 'th[col] de (3 + √5)/2 à +∞', 'th[col] +∞+∞'],
        ['th[row] f(x)f(x)', 'td ', 'td −', 'td 0', 'td +', 'td 0', 'td −', 'td ']],
       [['th[row] xx', 'th[col] −∞−∞', 'th[col] de −∞ à 3/2', 'th[col] 3/232', 'th[col] de 3/2 à +∞', 'th[col] +∞+∞'],
        ['th[row] ff', 'td ', 'td ↗croissante', 'td maximum 54', 'td ↘décroissante', 'td ']],
