@@ -192,12 +192,9 @@ describe('the layout of a small screen', () => {
     test(`${name}: a value of hundreds of digits scrolls by itself, the page not at all`, async () => {
       const long = `0,${'3'.repeat(150)}1`;
       const page = await session.open('fr-FR', { ...phone(width, height), search: `?a=1&b=${long}&c=-1` });
-      const { scrollWidth, body, blocks } = await page.evaluate(() => ({
+      const { scrollWidth, blocks } = await page.evaluate(() => ({
         scrollWidth: document.documentElement.scrollWidth,
-        body: (({ scrollWidth, clientWidth, tabIndex }) => ({ overflows: scrollWidth > clientWidth, tabIndex }))(
-          document.getElementById('EtudeCorps')),
         blocks: [...document.querySelectorAll('#EtudeCorps > div > *')].map((block) => ({
-          math: block.localName === 'math',
           text: block.textContent.slice(0, 40),
           right: block.getBoundingClientRect().right,
           overflows: block.scrollWidth > block.clientWidth,
@@ -205,15 +202,13 @@ describe('the layout of a small screen', () => {
         })),
       }));
       assert.equal(scrollWidth, width);
-      // WebKit gives a <math> no overflow of its own: as wide as its formula,
-      // it scrolls with the study's body, which the keyboard can scroll too.
-      const bodyScrolls = engine === 'webkit';
-      for (const block of blocks.filter((block) => !(bodyScrolls && block.math))) {
+      // Every block is an HTML box, which every engine scrolls (WebKit gives
+      // a <math> no overflow of its own: a chain's pieces are inline).
+      for (const block of blocks) {
         assert.ok(block.right <= width, `${block.text}: inside the screen`);
         assert.equal(block.scrolls, block.overflows, `${block.text}: scrolls, by the keyboard too, exactly when too wide`);
       }
-      if (bodyScrolls) assert.deepEqual(body, { overflows: true, tabIndex: 0 }, "the study's body scrolls");
-      else assert.ok(blocks.find((block) => block.text.startsWith('Δ')).scrolls, 'Δ, of some 300 digits, scrolls');
+      assert.ok(blocks.find((block) => block.text.startsWith('Δ')).scrolls, 'Δ, of some 300 digits, scrolls');
       await page.close();
     });
   }
