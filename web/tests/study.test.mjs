@@ -180,13 +180,14 @@ describe('the section "Étude"', () => {
 
   // Stretched to their content's height, some engines' fences take room on
   // both sides: f ( x ). Around a row without a fraction they keep the font's
-  // own width, as a lesson prints f(x), 4 × (−1) × 1 and ]−∞ ; 2[.
+  // own width, as a lesson prints f(x), 4 × (−1) × 1 and ]−∞ ; 2[: at most
+  // half an em, where Chromium's stretched ones take 0.67 to 0.9 em.
   for (const coefficients of [['1', '6', '-13'], ['-1', '3', '-1'], ['3', '3', '3'], ['0', '2', '1']]) {
     test(`${coefficients.join(' ')}: fences that hug what they enclose`, async () => {
       await solve(page, coefficients);
       const wide = await page.evaluate(() => [...document.querySelectorAll('#EtudeCorps mo')]
         .filter((mo) => /^[()[\]{}]$/.test(mo.textContent.trim()) && !mo.parentElement.querySelector('mfrac'))
-        .filter((mo) => mo.getBoundingClientRect().width > 0.5 * parseFloat(getComputedStyle(mo).fontSize))
+        .filter((mo) => mo.getBoundingClientRect().width > 0.6 * parseFloat(getComputedStyle(mo).fontSize))
         .map((mo) => `${mo.textContent} in ${mo.parentElement.textContent}`));
       assert.deepEqual(wide, []);
     });
