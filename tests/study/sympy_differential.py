@@ -490,6 +490,60 @@ def line_values(lines):
     return said
 
 
+def formula_value(text, mark, symbols):
+    """A member of the text's chains of equalities as SymPy, with a, b, c and Δ
+    given: "(−b − √Δ)/(2a)", "6² − 4 × 1 × (−13)", "(−6 − 2√22)/2"; None
+    when it holds anything else (x, α, words)."""
+    tokens = re.findall(r"[0-9]+(?:" + re.escape(mark) + r"[0-9]+)?|[abciΔ()²√+−×/]| ", text)
+    if "".join(tokens) != text:
+        return None
+    out, ends, roots = [], False, 0
+    for token in (t for t in tokens if t != " "):
+        number = token[0] in "0123456789"  # "²" is a digit to str.isdigit
+        starts = number or token in "abciΔ(√"
+        if ends and starts:
+            out.append("*")
+        if number:
+            out.append(f'R("{token.replace(mark, ".")}")')
+        elif token in "abciΔ":
+            out.append({"Δ": "D"}.get(token, token))
+        else:
+            out.append({"−": "-", "×": "*", "²": "**2", "√": "sqrt"}.get(token, token))
+        if token == "√":
+            roots += 1
+            ends = False
+            continue
+        ends = number or token in "abciΔ)²"
+    expression = "".join(out)
+    # √ applies to the atom after it: a number or a letter gets its brackets.
+    expression = re.sub(r"sqrt(R\(\"[^\"]*\"\)|[abcD])", r"sqrt(\1)", expression)
+    try:
+        return eval(expression, {"__builtins__": {}}, dict(symbols, R=Rational, sqrt=sqrt, i=I))  # pylint: disable=eval-used
+    except (SyntaxError, TypeError, ZeroDivisionError):
+        return None
+
+
+def chain_problems(lines, mark, symbols):
+    """Each chain of equalities in the text, "x₁ = (−b − √Δ)/(2a) = (−6 −
+    2√22)/2 = −3 − √22": every member that formula_value reads equals the
+    last, so that a formula and its substitution say the same."""
+    problems = []
+    for line in lines:
+        for segment in line.split(" ; "):
+            members = segment.rpartition(" : ")[2].split(" = ")
+            if len(members) < 3:
+                continue
+            members[-1] = members[-1].partition(" ≈ ")[0]
+            last = formula_value(members[-1], mark, symbols)
+            if last is None:
+                continue
+            for member in members[:-1]:
+                value = formula_value(member, mark, symbols)
+                if value is not None and not equal_values(value, last):
+                    problems.append(f"text: {member} ≠ {members[-1]}")
+    return problems
+
+
 def text_value_problems(lines, expected, mark):
     """The values the lines give against the exact ones: each name's values
     (the roots in any order) exactly, their decimals to the thousandth."""
@@ -582,6 +636,7 @@ def check(case, got, mark, window):
             point = lo + 1 if hi is None else (lo + hi) / 2
         expect("signs", s == {1: "+", -1: "-", 0: "0"}[int(sign(expand(f.subs(x, point))))])
     problems += text_value_problems(got["text"], expected, mark)
+    problems += chain_problems(got["text"], mark, {"a": a, "b": b, "c": c, "D": b * b - 4 * a * c})
     problems += line_end_problems(case, got, mark)
     problems += inequality_problems(f, x, got)
     return problems
