@@ -1,5 +1,5 @@
 // The exact study: a typical equation, the longest values studied in full,
-// and texts of a megabyte that the window accepts. bench/study/against_sympy.py
+// and texts of a megabyte that the window accepts; its picture. bench/study/against_sympy.py
 // runs these and the same cases through SymPy.
 #include <benchmark/benchmark.h>
 
@@ -8,7 +8,9 @@
 #include "solver/arithmetic.h"
 #include "study/json_printer.h"
 #include "study/study.h"
+#include "study/svg_printer.h"
 #include "study/text_printer.h"
+#include "study/tikz_printer.h"
 #include "study/window_check.h"
 
 namespace {
@@ -43,6 +45,16 @@ void WindowCheck(benchmark::State& state, std::string a, std::string b, std::str
   for (auto _ : state) benchmark::DoNotOptimize(solveur::study::WindowAgrees(study));
 }
 
+// The picture of a study already made: its frame laid out, then drawn.
+void Svg(benchmark::State& state, std::string a, std::string b, std::string c) {
+  const auto outcome = StudyTrinomial(a, b, c, ",");
+  for (auto _ : state) benchmark::DoNotOptimize(solveur::study::ParabolaSvg(outcome.study));
+}
+void Tikz(benchmark::State& state, std::string a, std::string b, std::string c) {
+  const auto outcome = StudyTrinomial(a, b, c, ",");
+  for (auto _ : state) benchmark::DoNotOptimize(solveur::study::ParabolaTikz(outcome.study));
+}
+
 const std::string kMegabyte(1'000'000, '0');
 
 }  // namespace
@@ -72,6 +84,13 @@ BENCHMARK_CAPTURE(Study, megabyte_of_zeros, kMegabyte + "1", "6", "-13")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Study, megabyte_too_long, "1", "6", "0," + kMegabyte + "1")
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(Svg, typical_irrational, "1", "6", "-13")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tikz, typical_irrational, "1", "6", "-13")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Svg, line, "0", "2", "-5")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Svg, longest_values, Fraction(499, 1), Fraction(499, 2), "-" + Fraction(499, 3))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Svg, exponents_1e_999, "1E-999", "1", "1E-999")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   solveur::fpu::LoadStartupEnvironment();
