@@ -1,5 +1,6 @@
 #include "study/decimal.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace solveur::study {
@@ -32,6 +33,25 @@ Integer Thousandths(const Real& x) {
 }
 
 bool IsWhole(const Real& x) { return x.IsRational() && denominator(x.rational) == 1; }
+
+bool IsExactDecimal(const Real& x) {
+  if (!x.IsRational()) return false;
+  const Rational thousandths = x.rational * 1000;
+  if (denominator(thousandths) != 1) return false;
+  // From 10^15 on, Decimal keeps fifteen significant digits.
+  const std::string digits = abs(numerator(thousandths)).str();
+  return digits.size() <= 18 ||
+         std::all_of(digits.begin() + 15, digits.end(), [](char d) { return d == '0'; });
+}
+
+std::string ThreePlaces(const Real& x, std::string_view mark) {
+  std::string text = Decimal(x, mark);
+  if (IsExactDecimal(x) || text.find('E') != std::string::npos) return text;
+  const std::size_t at = text.find(mark);
+  const std::size_t places = at == std::string::npos ? 0 : text.size() - at - mark.size();
+  if (at == std::string::npos) text += mark;
+  return text.append(3 - places, '0');
+}
 
 std::string Decimal(const Real& x, std::string_view mark) {
   Integer n = Thousandths(x);

@@ -65,17 +65,6 @@ std::string IntegerText(std::int64_t n) {
   return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
 }
 
-// Whether Decimal(x) is x itself rather than x rounded.
-bool DecimalIsExact(const Real& x) {
-  if (!x.IsRational()) return false;
-  const Rational thousandths = x.rational * 1000;
-  if (denominator(thousandths) != 1) return false;
-  // From 10^15 on, the window keeps fifteen significant digits.
-  const std::string digits = abs(numerator(thousandths)).str();
-  return digits.size() <= 18 ||
-         std::all_of(digits.begin() + 15, digits.end(), [](char d) { return d == '0'; });
-}
-
 // The space between two ticks: 1, 2 or 5 times a power of ten.
 struct Step {
   int mantissa = 1;
@@ -140,17 +129,17 @@ double Characters(const LabelText& text) {
 
 LabelText NumberLabel(std::string number) { return {"", "", {std::move(number)}, false}; }
 
-// "x₁ ≈ -7,69", "x = 3".
+// "x₁ ≈ -7,690", "x = 3".
 LabelText Named(std::string name, std::string index, const Real& x, std::string_view mark) {
-  return {std::move(name), std::move(index), {Decimal(x, mark)}, !DecimalIsExact(x)};
+  return {std::move(name), std::move(index), {ThreePlaces(x, mark)}, !IsExactDecimal(x)};
 }
 
 LabelText PointLabel(std::string name, const Rational& x, const Rational& y,
                      std::string_view mark) {
   return {std::move(name),
           "",
-          {Decimal(Real(x), mark), Decimal(Real(y), mark)},
-          !DecimalIsExact(Real(x)) || !DecimalIsExact(Real(y))};
+          {ThreePlaces(Real(x), mark), ThreePlaces(Real(y), mark)},
+          !IsExactDecimal(Real(x)) || !IsExactDecimal(Real(y))};
 }
 
 // One direction of the picture: the window's ends exactly, and where they

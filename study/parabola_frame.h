@@ -37,7 +37,7 @@ struct Segment {
 // A label's words, for each printer to write in its own way. `numbers` are
 // as the window lays them out, with "-" and the run's decimal mark:
 // - no number: the name alone, "x";
-// - one number after a name: "x₁ ≈ -7,69" (`rounded`) or "x = -3";
+// - one number after a name: "x₁ ≈ -7,690" (`rounded`) or "x = -3";
 // - one number without a name: "2,5";
 // - two numbers: a point, "S(-3 ; -22)" or "(0 ; -13)"; when `rounded`,
 //   "S ≈ (0,333 ; -1,667)" or "≈ (0 ; 0,333)".

@@ -44,5 +44,29 @@ TEST(Decimal, RoundsToThreePlacesAsTheWindowWrites) {
   EXPECT_EQ(Decimal(Rational(1, 3), "."), "0.333");
 }
 
+// A rounded value keeps its three places; an exact one is written as it is,
+// however large, while fifteen significant digits hold it.
+TEST(Decimal, ThreePlacesWhereRounded) {
+  const struct {
+    Real x;
+    bool exact;
+    std::string text;
+  } cases[] = {
+      {Rational(1, 4), true, "0,25"},
+      {Rational(-3), true, "-3"},
+      {Real(-3, -1, 22), false, "-7,690"},
+      {Rational(1, 3), false, "0,333"},
+      {Rational(-1, 10000), false, "0,000"},
+      {Rational(4996, 10000), false, "0,500"},
+      {Rational(Integer("100000000000000000000")), true, "1E20"},
+      {Rational(Integer("1234567890123456789"), 10), false, "1,23456789012346E17"},
+      {Rational(Integer("999999999999999999"), 1), false, "1E18"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsExactDecimal(c.x), c.exact) << c.text;
+    EXPECT_EQ(ThreePlaces(c.x, ","), c.text);
+  }
+}
+
 }  // namespace
 }  // namespace solveur::study

@@ -182,7 +182,7 @@ TEST_P(ParabolaFrameTest, SvgAndTikzDrawTheSameFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Textbook, ParabolaFrameTest,
     testing::Values(
-        Case{"1", "6", "-13", 2, {"-7,69", "1,69"}, true},
+        Case{"1", "6", "-13", 2, {"-7,690", "1,690"}, true},
         // a < 0: x₁ = (−b − √Δ)/(2a) is the higher root.
         Case{"-1", "1", "1", 2, {"1,618", "-0,618"}, true}, Case{"1", "-2", "1", 2, {"1"}, true},
         // b = 0: (0 ; c) is the vertex.
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"1", "-2E50", "1E100", 2, {"1E50"}, false},
         Case{"1E-300", "1", "0", 2, {"-1E300", "0"}, false},
         // (0 ; 1) would hide under x₁'s dot.
-        Case{"1", "-2E10", "1", 2, {"0", "20000000000"}, false},
+        Case{"1", "-2E10", "1", 2, {"0,000", "20000000000,000"}, false},
         // a = 0: the straight line.
         Case{"0", "2", "-5", 1, {"2,5"}, true}, Case{"0", "-3", "0", 1, {"0"}, false},
         Case{"0", "1E-6", "1", 1, {"-1000000"}, true}, Case{"0", "0", "3", 0, {}, true},
@@ -218,8 +218,8 @@ TEST(ParabolaTikz, WritesNumbersAsLatexMath) {
   struct Written {
     const char *a, *b, *c, *mark, *expected;
   };
-  for (const Written& w : {Written{"1", "6", "-13", ",", "{$x_{1} \\approx -7{,}69$}"},
-                           Written{"1", "6", "-13", ".", "{$x_{1} \\approx -7.69$}"},
+  for (const Written& w : {Written{"1", "6", "-13", ",", "{$x_{1} \\approx -7{,}690$}"},
+                           Written{"1", "6", "-13", ".", "{$x_{1} \\approx -7.690$}"},
                            Written{"1", "6", "-13", ",", "{$S(-3\\,;\\,-22)$}"},
                            Written{"3", "-2", "0", ",", "{$S \\approx (0{,}333\\,;\\,-0{,}333)$}"},
                            Written{"1E-300", "1", "0", ",",

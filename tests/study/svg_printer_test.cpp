@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
              {-3 - std::sqrt(22.0), -3 + std::sqrt(22.0)},
              -3,
              -22,
-             {"vers le haut", "S(−3 ; −22)", "x₁ ≈ −7,69 et x₂ ≈ 1,69", "x = −3"}},
+             {"vers le haut", "S(−3 ; −22)", "x₁ ≈ −7,690 et x₂ ≈ 1,690", "x = −3"}},
         // "=" where the decimal is the value itself.
         Case{"2", "-1", "-6", {-1.5, 2}, 0.25, -6.125, {"x₁ = −1,5 et x₂ = 2", "(0 ; −6)"}},
         // x₁ = (−b − √Δ)/(2a), the higher root when a < 0.
