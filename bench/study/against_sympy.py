@@ -6,8 +6,17 @@ usage: bench/study/against_sympy.py [BUILD]      (default: build)
 Runs BUILD/bench/study/study_bench, then times SymPy on each case: the
 coefficients read exactly from their texts, Δ, the roots with their square
 roots simplified, S, P and the vertex, what the study computes.
+
+SymPy keeps what it computed in a cache, which answers a repeat of the same
+equation after the first call: a study is asked once per equation, so each
+timed call starts from a cleared cache (sympy.core.cache.clear_cache(), not
+timed), as the first call of a new equation does, the cache still on as
+SymPy runs by default (SYMPY_USE_CACHE=no would also slow what the cache
+does within one call). The cached repeat is printed beside it, and the
+ratio is SymPy's first call over the study.
 """
 import json
+import statistics
 import subprocess
 import sys
 import time
@@ -54,22 +63,25 @@ def study(a, b, c):
     return delta, roots, -b / a, c / a, -b / (2 * a), -delta / (4 * a)
 
 
-def seconds(case, budget=2.0):
-    """Mean time of one SymPy study, repeated within about `budget` seconds."""
-    runs, start = 0, time.perf_counter()
-    while True:
+def seconds(case, fresh, budget=2.0):
+    """Median time of one SymPy study, repeated within about `budget` seconds
+    (at least three times), each from a cleared cache when `fresh`."""
+    times = []
+    started = time.perf_counter()
+    while len(times) < 3 or (time.perf_counter() - started < budget and len(times) < 10000):
+        if fresh:
+            sympy.core.cache.clear_cache()
+        start = time.perf_counter()
         study(*case)
-        runs += 1
-        elapsed = time.perf_counter() - start
-        if elapsed > budget or runs >= 10000:
-            return elapsed / runs
+        times.append(time.perf_counter() - start)
+    return statistics.median(times)
 
 
-def bounded(name, limit):
+def bounded(name, fresh, limit):
     """seconds() for one case in a child process, or None past `limit` seconds."""
     try:
-        child = subprocess.run([sys.executable, __file__, "--sympy-case", name], capture_output=True,
-                               text=True, timeout=limit, check=True)
+        child = subprocess.run([sys.executable, __file__, "--sympy-case", name, "fresh" if fresh else "cached"],
+                               capture_output=True, text=True, timeout=limit, check=True)
     except subprocess.TimeoutExpired:
         return None
     return float(child.stdout)
@@ -77,22 +89,28 @@ def bounded(name, limit):
 
 def main():
     sys.set_int_max_str_digits(0)
-    if len(sys.argv) == 3 and sys.argv[1] == "--sympy-case":
-        print(seconds(CASES[sys.argv[2]]))
+    if len(sys.argv) == 4 and sys.argv[1] == "--sympy-case":
+        # One study first, so that SymPy's imports and the first-use set-up
+        # of its modules are not what the first timed call measures.
+        study("1", "2", "-3")
+        print(seconds(CASES[sys.argv[2]], sys.argv[3] == "fresh"))
         return
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     run = subprocess.run([f"{build}/bench/study/study_bench", "--benchmark_format=json"],
                          capture_output=True, check=True, text=True)
     ours = {b["name"]: b["real_time"] * {"us": 1e-6, "ms": 1e-3, "ns": 1e-9}[b["time_unit"]]
             for b in json.loads(run.stdout)["benchmarks"]}
-    print(f"{'case':34} {'study/':>12} {'SymPy':>12} {'ratio':>8}")
+    print(f"{'case':34} {'study/':>12} {'SymPy, first':>14} {'ratio':>8} {'SymPy, cached':>14}")
     for name in CASES:
         # SymPy may take minutes where a value runs to a megabyte.
-        theirs, mine = bounded(name, 60), ours[name]
-        if theirs is None:
-            print(f"{name:34} {mine * 1e6:10.1f}µs {'> 60 s':>12}")
-        else:
-            print(f"{name:34} {mine * 1e6:10.1f}µs {theirs * 1e6:10.1f}µs {theirs / mine:8.1f}")
+        mine = ours[name]
+        first = bounded(name, True, 60)
+        if first is None:
+            print(f"{name:34} {mine * 1e6:10.1f}µs {'> 60 s':>14}")
+            continue
+        cached = bounded(name, False, 60)
+        cached_text = "> 60 s" if cached is None else f"{cached * 1e6:.1f}µs"
+        print(f"{name:34} {mine * 1e6:10.1f}µs {first * 1e6:12.1f}µs {first / mine:8.1f} {cached_text:>14}")
     for name in ours:
         if name not in CASES:
             print(f"{name:34} {ours[name] * 1e6:10.1f}µs")
