@@ -80,7 +80,7 @@ std::string_view ClassOf(LabelRole role) {
 // The equation of the graph: "y = x² + 6x − 13", "y = 2x − 5", "y = 0".
 std::string Equation(const Study& study) {
   const auto& [a, b, c] = *study.coefficients;
-  return "y = " + TrinomialText(a, b, c);
+  return "y = " + TrinomialText(a, b, c, study.mark);
 }
 
 // What the picture shows, for whoever cannot see it.

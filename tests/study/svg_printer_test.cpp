@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -165,6 +166,20 @@ TEST(ParabolaSvg, EscapesTheDecimalMark) {
   const Node root = Reader(svg).Document();
   EXPECT_NE(root.children[1].text.find("x₁ = −1&5"), std::string::npos) << root.children[1].text;
   EXPECT_EQ(root.children[0].text, "Parabole d'équation y = 2x² − x − 6");
+}
+
+// The title writes the coefficients as the student typed them.
+TEST(ParabolaSvg, TitledWithTheCoefficientsAsTyped) {
+  for (const auto& [mark, a, b, c, title] :
+       {std::array<std::string, 5>{",", "0,1", "0,3", "-0,4",
+                                   "Parabole d'équation y = 0,1x² + 0,3x − 0,4"},
+        std::array<std::string, 5>{".", "0.1", "0.3", "-0.4",
+                                   "Parabole d'équation y = 0.1x² + 0.3x − 0.4"},
+        std::array<std::string, 5>{",", "0", "0,5", "-2", "Droite d'équation y = 0,5x − 2"}}) {
+    const StudyOutcome outcome = StudyTrinomial(a, b, c, mark);
+    ASSERT_TRUE(outcome.Studied());
+    EXPECT_EQ(Reader(ParabolaSvg(outcome.study)).Document().children[0].text, title);
+  }
 }
 
 // For a = 0 the straight line y = bx + c, titled and described as one.
