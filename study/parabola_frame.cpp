@@ -445,7 +445,7 @@ std::optional<ParabolaFrame> FrameOf(const Study& study) {
   } else if (q && q->rootsKind == RootsKind::kDouble) {
     roots = {{q->realRoots[0], "0"}};
   } else if (!q && study.linear->solutions == LinearStudy::Solutions::kOne) {
-    roots = {{Real(study.linear->root), "0"}};
+    roots = {{Real(study.linear->root), ""}};  // x = −c/b, as the text names it
   }
   // The marks from left to right; the names tell the roots apart.
   if (q) {

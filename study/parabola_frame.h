@@ -43,7 +43,7 @@ struct Segment {
 //   "S ≈ (0,333 ; -1,667)" or "≈ (0 ; 0,333)".
 struct LabelText {
   std::string name;   // "x", "y", "S", or ""
-  std::string index;  // "1", "2", "0" for x₁, x₂, x₀, or ""
+  std::string index;  // "1", "2", "0" for x₁, x₂, x₀, or "" (x = −c/b of a line)
   std::vector<std::string> numbers;
   bool rounded = false;
 };

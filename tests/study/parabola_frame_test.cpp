@@ -101,7 +101,10 @@ TEST_P(ParabolaFrameTest, MarksTheRootsTheVertexAndTheIntercept) {
     if (label.role != LabelRole::kRoot) continue;
     ASSERT_EQ(label.text.numbers.size(), 1u);
     roots.push_back(label.text.numbers[0]);
-    EXPECT_EQ(label.text.index, c.roots.size() == 1 ? "0" : std::to_string(roots.size()));
+    // x₁ and x₂, x₀ for the double root, x alone for a line's.
+    EXPECT_EQ(label.text.index, c.degree < 2          ? ""
+                                : c.roots.size() == 1 ? "0"
+                                                      : std::to_string(roots.size()));
   }
   EXPECT_EQ(roots, c.roots);
 

@@ -188,7 +188,7 @@ TEST(ParabolaSvg, TheLineBelowTheSecondDegree) {
     const char *b, *c, *title, *described;
   };
   for (const Line& line :
-       {Line{"2", "-5", "Droite d'équation y = 2x − 5", "coupe l'axe des abscisses en x₀ = 2,5"},
+       {Line{"2", "-5", "Droite d'équation y = 2x − 5", "coupe l'axe des abscisses en x = 2,5"},
         Line{"0", "3", "Droite d'équation y = 3", "parallèle"},
         Line{"0", "0", "Droite d'équation y = 0", "chaque réel est solution"}}) {
     const StudyOutcome outcome = StudyTrinomial("0", line.b, line.c, ",");
