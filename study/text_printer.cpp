@@ -249,36 +249,58 @@ std::string Tie(const Rational& v, std::string_view mark) {
   return (v < 0 ? std::string(kMinus) : std::string()) + digits;
 }
 
-// Where a field of one number differs and its exact value lies halfway
-// between two thousandths, the plain reason: the slightest error of the
-// window's arithmetic tips its last digit.
+// A field's number, or of "re+iim" its real (part 1) or imaginary (part 2)
+// part: the window writes "+i" or "-i" between them, and no number holds
+// an "i".
+std::string FieldPart(const std::string& field, int part) {
+  if (part == 0) return field;
+  const std::size_t unit = field.find('i');
+  if (unit == std::string::npos || unit == 0) return part == 1 ? field : std::string();
+  return part == 1 ? field.substr(0, unit - 1) : field.substr(unit + 1);
+}
+
+// Where a number that the window shows differs and its exact value lies
+// halfway between two thousandths, the plain reason: the slightest error of
+// the window's arithmetic tips its last digit.
 std::string TiesBetween(const Study& study, const WindowAnswer& exact) {
   if (!study.quadratic) return "";
   const QuadraticStudy& q = *study.quadratic;
   struct Shown {
     std::size_t field;
+    int part;
     std::string_view name;
     Real value;
   };
-  std::vector<Shown> shown = {{0, "Δ", Real(q.delta)}};
-  if (q.rootsKind == RootsKind::kTwoReal) {
-    const std::size_t first = study.aPositive ? 1 : 0;  // the window's Racine 1, as in ExactAnswer
-    shown.push_back({2, "Racine 1", q.realRoots[first]});
-    shown.push_back({3, "Racine 2", q.realRoots[1 - first]});
-  } else if (q.rootsKind == RootsKind::kDouble) {
-    shown.push_back({2, "X0", q.realRoots[0]});
+  std::vector<Shown> shown = {{0, 0, "Δ", Real(q.delta)}};
+  switch (q.rootsKind) {
+    case RootsKind::kTwoReal: {
+      const std::size_t first =
+          study.aPositive ? 1 : 0;  // the window's Racine 1, as in ExactAnswer
+      shown.push_back({2, 0, "Racine 1", q.realRoots[first]});
+      shown.push_back({3, 0, "Racine 2", q.realRoots[1 - first]});
+      break;
+    }
+    case RootsKind::kDouble:
+      shown.push_back({2, 0, "X0", q.realRoots[0]});
+      break;
+    case RootsKind::kComplexPair:
+      shown.push_back({2, 1, "La partie réelle", q.complexRoots[0].re});
+      shown.push_back({2, 2, "La partie imaginaire", q.complexRoots[study.aPositive ? 1 : 0].im});
+      break;
   }
   std::string text;
-  for (const auto& [field, name, value] : shown) {
-    if (study.window.fields[field] == exact.fields[field] || !value.IsRational()) continue;
+  for (const auto& [field, part, name, value] : shown) {
+    if (FieldPart(study.window.fields[field], part) == FieldPart(exact.fields[field], part) ||
+        !value.IsRational())
+      continue;
     const Rational& v = value.rational;
     // Thousandths are what the window shows below 10^15.
     const Rational thousandths = v * 1000;
     if (boost::multiprecision::denominator(thousandths) != 2 || abs(v) >= Rational(kTieLimit))
       continue;
     const Integer k = FloorDiv(boost::multiprecision::numerator(thousandths), 2);
-    text += " " + std::string(name) + " = " + Tie(v, study.mark) +
-            " exactement, à mi-chemin entre " + Thousandth(k, study.mark) + " et " +
+    text += " " + std::string(name) + " vaut exactement " + Tie(v, study.mark) +
+            ", à mi-chemin entre " + Thousandth(k, study.mark) + " et " +
             Thousandth(k + 1, study.mark) +
             " : le moindre écart du calcul en virgule flottante change son dernier chiffre.";
   }

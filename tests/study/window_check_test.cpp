@@ -40,9 +40,18 @@ TEST(WindowCheck, WarnsExactlyWhereTheFloatingPointChangesTheAnswer) {
        "Attention : la fenêtre, qui calcule en virgule flottante, affiche « Δ = 1687,202 ; Il "
        "existe "
        "2 racines réelles ; 1,584 ; -0,698 », alors que le calcul exact, arrondi comme elle, donne "
-       "« Δ = 1687,203 ; Il existe 2 racines réelles ; 1,584 ; -0,698 ». Δ = 1687,2025 exactement, "
-       "à mi-chemin entre 1687,202 et 1687,203 : le moindre écart du calcul en virgule flottante "
-       "change son dernier chiffre."},
+       "« Δ = 1687,203 ; Il existe 2 racines réelles ; 1,584 ; -0,698 ». Δ vaut exactement "
+       "1687,2025, à mi-chemin entre 1687,202 et 1687,203 : le moindre écart du calcul en virgule "
+       "flottante change son dernier chiffre."},
+      // Re = −18.385/10 = −1.8385, a tie, which the window computes a little
+      // below.
+      {"-5", "-18,385", "-56E3", ",", false,
+       "Attention : la fenêtre, qui calcule en virgule flottante, affiche « Δ = -1119661,992 ; Il "
+       "existe 2 racines complexes conjugées ; -1,839+i-105,814 ; -1,839-i-105,814 », alors que le "
+       "calcul exact, arrondi comme elle, donne « Δ = -1119661,992 ; Il existe 2 racines complexes "
+       "conjugées ; -1,838+i-105,814 ; -1,838-i-105,814 ». La partie réelle vaut exactement "
+       "−1,8385, à mi-chemin entre −1,839 et −1,838 : le moindre écart du calcul en virgule "
+       "flottante change son dernier chiffre."},
       // Exactly Δ = 0: the window finds a tiny positive Δ.
       {"1", "0,2", "0,01", ",", false,
        "Attention : la fenêtre, qui calcule en virgule flottante, affiche « Δ = 0 ; Il existe 2 "
