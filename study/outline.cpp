@@ -21,13 +21,13 @@ Run Math(Formula f) { return Run{{}, std::move(f)}; }
 
 // name = value, as one formula.
 Formula Equals(Formula name, Formula value) {
-  Formula row = Row({std::move(name)});
+  Formula row = Row(std::move(name));
   row.children.push_back(Op("="));
   Append(row, std::move(value));
   return row;
 }
 Formula Relates(Formula left, std::string_view op, Formula right) {
-  Formula row = Row({std::move(left), Op(op)});
+  Formula row = Row(std::move(left), Op(op));
   Append(row, std::move(right));
   return row;
 }
@@ -35,7 +35,7 @@ Formula Relates(Formula left, std::string_view op, Formula right) {
 // A value in a product: in brackets when negative or a fraction, 4 × (1/3).
 Formula Factor(const Rational& q, std::string_view mark) {
   Formula f = CoefficientFormula(q, mark);
-  return q < 0 || f.kind == Formula::Kind::kFraction ? Brackets(std::move(f)) : f;
+  return q.sign() < 0 || f.kind == Formula::Kind::kFraction ? Brackets(std::move(f)) : f;
 }
 // A power's base: in brackets when negative or a fraction.
 Formula Base(const Rational& q, std::string_view mark) {
@@ -90,9 +90,10 @@ Real Magnitude(const Real& x) {
 // x + (3 + √5)/2, or x alone for the root 0.
 Formula XMinus(const Real& root) {
   if (root == Real(0)) return Sym("x");
-  const bool negative = root.rational < 0 || (root.rational == 0 && root.sqrtFactor < 0);
+  const bool negative =
+      root.rational.sign() < 0 || (root.rational.sign() == 0 && root.sqrtFactor.sign() < 0);
   const Real opposite = negative ? Real(-root.rational, -root.sqrtFactor, root.sqrtOf) : root;
-  Formula row = Row({Sym("x"), Op(negative ? "+" : "−")});
+  Formula row = Row(Sym("x"), Op(negative ? "+" : "−"));
   Formula value = RealFormula(opposite.IsRational() ? Real(opposite.rational) : opposite);
   if (!negative && value.kind == Formula::Kind::kRow) {
     // x − (3 − √5): the terms folded, x − 3 + √5.
@@ -107,7 +108,7 @@ Formula XMinus(const Real& root) {
 Formula Led(const Rational& a, std::vector<Formula> factors, std::string_view mark) {
   if (abs(a) != 1) factors.insert(factors.begin(), CoefficientFormula(abs(a), mark));
   Formula product = factors.size() == 1 ? std::move(factors.front()) : Product(std::move(factors));
-  return a < 0 ? Negated(std::move(product)) : product;
+  return a.sign() < 0 ? Negated(std::move(product)) : product;
 }
 
 class Builder {
@@ -176,9 +177,10 @@ class Builder {
     if (!chain.members.empty()) chain.relations.push_back(relation);
     chain.members.push_back(std::move(member));
   }
-  static Chain Start(std::vector<Formula> members) {
+  template <class... F>
+  static Chain Start(F&&... members) {
     Chain chain;
-    for (Formula& member : members) Then(chain, Relation::kEquals, std::move(member));
+    (Then(chain, Relation::kEquals, std::forward<F>(members)), ...);
     return chain;
   }
   // The exact value, then its decimal: "= 0,5" when exact, "≈ 0,333".
@@ -192,7 +194,7 @@ class Builder {
   void Show(Chain chain) { Add(std::move(chain)); }
   // The chain as one inline formula.
   static Formula Inline(const Chain& chain) {
-    Formula row = Row({});
+    Formula row = Row();
     for (std::size_t i = 0; i < chain.members.size(); ++i) {
       if (i > 0)
         row.children.push_back(Op(chain.relations[i - 1] == Relation::kEquals ? "=" : "≈"));
@@ -219,9 +221,9 @@ class Builder {
   // the fraction: −3/(−2), −49/8.
   Formula Ratio(const Rational& top, const Rational& bottom) const {
     Formula fraction = Over(CoefficientFormula(abs(top), mark_), CoefficientFormula(bottom, mark_));
-    return top < 0 ? Negated(std::move(fraction)) : fraction;
+    return top.sign() < 0 ? Negated(std::move(fraction)) : fraction;
   }
-  static Formula TwoA() { return Product({Num(2), Sym("a")}); }
+  static Formula TwoA() { return Product(Num(2), Sym("a")); }
 
   // S = {…}, the equation's solutions as a set, read off the sign table.
   void EquationSet(const std::vector<SignInterval>& signs) {
@@ -238,16 +240,16 @@ class Builder {
     const QuadraticStudy& q = *study_.quadratic;
     const auto& [a, b, c] = *study_.coefficients;
     Title("Discriminant");
-    Formula substituted = Row({Squared(Base(b, mark_)), Op("−"), Num(4), Op("×"), Factor(a, mark_),
-                               Op("×"), Factor(c, mark_)});
+    Formula substituted = Row(Squared(Base(b, mark_)), Op("−"), Num(4), Op("×"), Factor(a, mark_),
+                              Op("×"), Factor(c, mark_));
     Chain chain =
-        Start({Sym("Δ"), Row({Squared(Sym("b")), Op("−"), Product({Num(4), Sym("a"), Sym("c")})}),
-               std::move(substituted)});
-    if (b != 0 && c != 0) {
+        Start(Sym("Δ"), Row(Squared(Sym("b")), Op("−"), Product(Num(4), Sym("a"), Sym("c"))),
+              std::move(substituted));
+    if (b.sign() != 0 && c.sign() != 0) {
       const Rational product = 4 * a * c;
       Then(chain, Relation::kEquals,
-           Row({CoefficientFormula(b * b, mark_), Op(product > 0 ? "−" : "+"),
-                CoefficientFormula(abs(product), mark_)}));
+           Row(CoefficientFormula(b * b, mark_), Op(product.sign() > 0 ? "−" : "+"),
+               CoefficientFormula(abs(product), mark_)));
     }
     Value(chain, q.delta);
     Show(std::move(chain));
@@ -257,8 +259,8 @@ class Builder {
   void RootOfDelta() {
     const QuadraticStudy& q = *study_.quadratic;
     const Rational magnitude = abs(q.delta);
-    Chain chain =
-        Start({Root(q.delta > 0 ? Sym("Δ") : Negated(Sym("Δ"))), Root(RationalFormula(magnitude))});
+    Chain chain = Start(Root(q.delta.sign() > 0 ? Sym("Δ") : Negated(Sym("Δ"))),
+                        Root(RationalFormula(magnitude)));
     if (q.rootOfDelta != Real(0, 1, numerator(magnitude)) || denominator(magnitude) != 1)
       Then(chain, Relation::kEquals, RealFormula(q.rootOfDelta));
     if (!IsWhole(q.rootOfDelta)) {
@@ -274,8 +276,8 @@ class Builder {
   Formula RootSubstituted(bool minus, bool imaginary) const {
     const QuadraticStudy& q = *study_.quadratic;
     const auto& [a, b, c] = *study_.coefficients;
-    Formula top = Row({});
-    if (b != 0) Append(top, CoefficientFormula(-b, mark_));
+    Formula top = Row();
+    if (b.sign() != 0) Append(top, CoefficientFormula(-b, mark_));
     if (minus) {
       top.children.push_back(Op("−"));
     } else if (!top.children.empty()) {
@@ -288,9 +290,9 @@ class Builder {
   }
 
   static Formula RootDefinition(bool minus, bool imaginary) {
-    Formula top = Row({Op("−"), Sym("b"), Op(minus ? "−" : "+")});
+    Formula top = Row(Op("−"), Sym("b"), Op(minus ? "−" : "+"));
     if (imaginary) {
-      top.children.push_back(Product({Sym("i"), Root(Negated(Sym("Δ")))}));
+      top.children.push_back(Product(Sym("i"), Root(Negated(Sym("Δ")))));
     } else {
       top.children.push_back(Root(Sym("Δ")));
     }
@@ -308,9 +310,9 @@ class Builder {
         RootOfDelta();
         // x₁ = (−b − √Δ)/(2a) whatever the sign of a: the smaller root when a > 0.
         for (const bool minus : {true, false}) {
-          const Real& value = q.realRoots[minus == (a > 0) ? 0 : 1];
-          Chain chain = Start({Sub("x", minus ? "1" : "2"), RootDefinition(minus, false),
-                               RootSubstituted(minus, false)});
+          const Real& value = q.realRoots[minus == (a.sign() > 0) ? 0 : 1];
+          Chain chain = Start(Sub("x", minus ? "1" : "2"), RootDefinition(minus, false),
+                              RootSubstituted(minus, false));
           Value(chain, value);
           Show(std::move(chain));
         }
@@ -320,7 +322,7 @@ class Builder {
         Say({Math(Relates(Sym("Δ"), "=", Num(0))),
              Words(" : l'équation a une seule solution, la racine double.")});
         Title("Solution");
-        Chain chain = Start({Sub("x", "0"), Fraction("b", TwoA()), Ratio(-b, 2 * a)});
+        Chain chain = Start(Sub("x", "0"), Fraction("b", TwoA()), Ratio(-b, 2 * a));
         Value(chain, q.realRoots[0]);
         Show(std::move(chain));
         break;
@@ -348,10 +350,10 @@ class Builder {
       const Complex& z = q.complexRoots[minus == study_.aPositive ? 0 : 1];
       const bool negative = minus == study_.aPositive;
       const Real magnitude = Magnitude(z.im);
-      Chain chain = Start(
-          {Sub("z", minus ? "1" : "2"), RootDefinition(minus, true), RootSubstituted(minus, true)});
-      Formula value = Row({});
-      if (z.re.rational != 0) Append(value, RealFormula(z.re));
+      Chain chain = Start(Sub("z", minus ? "1" : "2"), RootDefinition(minus, true),
+                          RootSubstituted(minus, true));
+      Formula value = Row();
+      if (z.re.rational.sign() != 0) Append(value, RealFormula(z.re));
       if (negative) {
         value.children.push_back(Op("−"));
       } else if (!value.children.empty()) {
@@ -362,15 +364,15 @@ class Builder {
       if (!IsWhole(z.re) || !IsWhole(magnitude)) {
         const bool exact = DecimalIsExact(z.re) && DecimalIsExact(magnitude);
         rounded_ = rounded_ || !exact;
-        Formula decimal = Row({});
-        if (z.re.rational != 0) Append(decimal, DecimalFormula(z.re, mark_, !exact));
+        Formula decimal = Row();
+        if (z.re.rational.sign() != 0) Append(decimal, DecimalFormula(z.re, mark_, !exact));
         if (negative) {
           decimal.children.push_back(Op("−"));
         } else if (!decimal.children.empty()) {
           decimal.children.push_back(Op("+"));
         }
         decimal.children.push_back(
-            Product({DecimalFormula(magnitude, mark_, !DecimalIsExact(magnitude)), Sym("i")}));
+            Product(DecimalFormula(magnitude, mark_, !DecimalIsExact(magnitude)), Sym("i")));
         Then(chain, exact ? Relation::kEquals : Relation::kApprox, std::move(decimal));
       }
       Show(std::move(chain));
@@ -384,13 +386,12 @@ class Builder {
     const Rational &a = (*study_.coefficients)[0], &b = (*study_.coefficients)[1],
                    &c = (*study_.coefficients)[2];
     const auto ratio = [&](const Rational& top) { return Ratio(top, a); };
-    Chain sum =
-        Start({Row({Sub(name, first), Op("+"), Sub(name, second)}), Fraction("b", Sym("a"))});
+    Chain sum = Start(Row(Sub(name, first), Op("+"), Sub(name, second)), Fraction("b", Sym("a")));
     if (a != 1) Then(sum, Relation::kEquals, ratio(-b));
     Value(sum, q.sum);
     Show(std::move(sum));
     Chain product =
-        Start({Row({Sub(name, first), Op("×"), Sub(name, second)}), Over(Sym("c"), Sym("a"))});
+        Start(Row(Sub(name, first), Op("×"), Sub(name, second)), Over(Sym("c"), Sym("a")));
     if (a != 1) Then(product, Relation::kEquals, ratio(c));
     Value(product, q.product);
     Show(std::move(product));
@@ -400,24 +401,23 @@ class Builder {
     const QuadraticStudy& q = *study_.quadratic;
     const auto& [a, b, c] = *study_.coefficients;
     Title("Forme canonique");
-    Chain alpha = Start({Sym("α"), Fraction("b", TwoA()), Ratio(-b, 2 * a)});
+    Chain alpha = Start(Sym("α"), Fraction("b", TwoA()), Ratio(-b, 2 * a));
     Value(alpha, q.vertexX);
     Show(std::move(alpha));
-    Chain beta =
-        Start({Sym("β"), Fraction("Δ", Product({Num(4), Sym("a")})), Ratio(-q.delta, 4 * a)});
+    Chain beta = Start(Sym("β"), Fraction("Δ", Product(Num(4), Sym("a"))), Ratio(-q.delta, 4 * a));
     Value(beta, q.vertexY);
     Show(std::move(beta));
-    Show(Start({Fx(),
-                Row({Product({Sym("a"), Squared(Brackets(Row({Sym("x"), Op("−"), Sym("α")})))}),
-                     Op("+"), Sym("β")}),
-                canonical}));
+    Show(Start(Fx(),
+               Row(Product(Sym("a"), Squared(Brackets(Row(Sym("x"), Op("−"), Sym("α"))))), Op("+"),
+                   Sym("β")),
+               canonical));
   }
 
   void Vertex() {
     const QuadraticStudy& q = *study_.quadratic;
     Title("Sommet et axe de symétrie");
     Say({Words("Le sommet de la parabole est "),
-         Math(Apply("S", Row({RationalFormula(q.vertexX), Op(";"), RationalFormula(q.vertexY)}))),
+         Math(Apply("S", Row(RationalFormula(q.vertexX), Op(";"), RationalFormula(q.vertexY)))),
          Words(" ; son axe de symétrie est la droite d'équation "),
          Math(Equals(Sym("x"), RationalFormula(q.vertexX))), Words(".")});
     const bool up = study_.aPositive;
@@ -444,16 +444,16 @@ class Builder {
           if (root == Real(0)) factors.push_back(Sym("x"));
         for (const Real& root : q.realRoots)
           if (root != Real(0)) factors.push_back(bracket(root));
-        Show(Start({Fx(),
-                    Product({Sym("a"), Brackets(Row({Sym("x"), Op("−"), Sub("x", "1")})),
-                             Brackets(Row({Sym("x"), Op("−"), Sub("x", "2")}))}),
-                    Led(a, std::move(factors), mark_)}));
+        Show(Start(Fx(),
+                   Product(Sym("a"), Brackets(Row(Sym("x"), Op("−"), Sub("x", "1"))),
+                           Brackets(Row(Sym("x"), Op("−"), Sub("x", "2")))),
+                   Led(a, std::move(factors), mark_)));
         break;
       }
       case RootsKind::kDouble:
-        Show(Start({Fx(),
-                    Product({Sym("a"), Squared(Brackets(Row({Sym("x"), Op("−"), Sub("x", "0")})))}),
-                    canonical}));
+        Show(Start(Fx(),
+                   Product(Sym("a"), Squared(Brackets(Row(Sym("x"), Op("−"), Sub("x", "0"))))),
+                   canonical));
         break;
       case RootsKind::kComplexPair:
         Say({Math(Relates(Sym("Δ"), "<", Num(0))), Words(" : "), Math(Fx()),
@@ -524,12 +524,12 @@ class Builder {
     const QuadraticStudy& q = *study_.quadratic;
     const Rational& a = (*study_.coefficients)[0];
     // a(x − α)² + β.
-    std::vector<Formula> square = {q.vertexX == 0 ? Squared(Sym("x"))
-                                                  : Squared(Brackets(XMinus(Real(q.vertexX))))};
-    Formula canonical = Row({});
+    std::vector<Formula> square = {
+        q.vertexX.sign() == 0 ? Squared(Sym("x")) : Squared(Brackets(XMinus(Real(q.vertexX))))};
+    Formula canonical = Row();
     Append(canonical, Led(a, std::move(square), mark_));
-    if (q.vertexY != 0) {
-      canonical.children.push_back(Op(q.vertexY < 0 ? "−" : "+"));
+    if (q.vertexY.sign() != 0) {
+      canonical.children.push_back(Op(q.vertexY.sign() < 0 ? "−" : "+"));
       Append(canonical, RationalFormula(abs(q.vertexY)));
     }
     if (canonical.children.size() == 1) canonical = Formula(canonical.children.front());
@@ -567,13 +567,13 @@ class Builder {
         runs.push_back(Words("."));
         Say(std::move(runs));
         Title("Solution");
-        Chain chain = Start({Sym("x"), Fraction("c", Sym("b")), Ratio(-c, b)});
+        Chain chain = Start(Sym("x"), Fraction("c", Sym("b")), Ratio(-c, b));
         Value(chain, l.root);
         Show(std::move(chain));
         EquationSet(l.signs);
         Title("Tableau de signes");
         Add(Signs(binomial, l.signs));
-        const bool up = b > 0;
+        const bool up = b.sign() > 0;
         const Formula root = RationalFormula(l.root);
         Say({Math(Relates(binomial, up ? "<" : ">", Num(0))), Words(" pour "),
              Math(Relates(Sym("x"), "<", root)), Words(" et "),
@@ -608,8 +608,8 @@ class Builder {
   void TooLongStudy() {
     const TooLong& tooLong = study_.tooLong;
     Say({Words("Étude de l'équation "),
-         Math(Row({Product({Sym("a"), Squared(Sym("x"))}), Op("+"), Product({Sym("b"), Sym("x")}),
-                   Op("+"), Sym("c"), Op("="), Num(0)}))});
+         Math(Row(Product(Sym("a"), Squared(Sym("x"))), Op("+"), Product(Sym("b"), Sym("x")),
+                  Op("+"), Sym("c"), Op("="), Num(0)))});
     std::vector<Run> runs;
     const bool one = tooLong.values.size() == 1;
     runs.push_back(Words(one ? "La valeur de " : "Les valeurs de "));
@@ -643,10 +643,10 @@ class Builder {
                     : " : l'équation est du second degré ; la parabole est tournée vers le bas "
                       "et $f$ admet un maximum.")});
       if (tooLong.axis) {
-        Chain sum = Start({Row({Sub("x", "1"), Op("+"), Sub("x", "2")}), Fraction("b", Sym("a"))});
+        Chain sum = Start(Row(Sub("x", "1"), Op("+"), Sub("x", "2")), Fraction("b", Sym("a")));
         Value(sum, *tooLong.sum);
         Show(std::move(sum));
-        Chain axis = Start({Sym("x"), Fraction("b", TwoA())});
+        Chain axis = Start(Sym("x"), Fraction("b", TwoA()));
         Value(axis, *tooLong.axis);
         Say({Words("L'axe de symétrie de la parabole est la droite d'équation "),
              Math(Inline(axis)), Words(".")});

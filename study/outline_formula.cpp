@@ -1,5 +1,7 @@
 #include "study/outline_formula.h"
 
+#include <charconv>
+#include <cstdint>
 #include <utility>
 
 namespace solveur::study::outline {
@@ -23,7 +25,17 @@ Formula Node(Formula::Kind kind, std::vector<Formula> children) {
 
 Formula Sym(std::string_view name) { return Leaf(Formula::Kind::kSymbol, name); }
 Formula Op(std::string_view op) { return Leaf(Formula::Kind::kOperator, op); }
-Formula Num(const Integer& n) { return Leaf(Formula::Kind::kNumber, abs(n).str()); }
+Formula Num(const Integer& n) {
+  const Integer magnitude = abs(n);
+  // Most numbers of a lesson fit in 64 bits, written much faster so.
+  if (magnitude.is_zero() || msb(magnitude) < 64) {
+    char digits[24];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, magnitude.convert_to<std::uint64_t>()).ptr;
+    return Leaf(Formula::Kind::kNumber, std::string_view(digits, end - digits));
+  }
+  return Leaf(Formula::Kind::kNumber, magnitude.str());
+}
 Formula Row(std::vector<Formula> children) {
   return Node(Formula::Kind::kRow, std::move(children));
 }
@@ -31,23 +43,25 @@ Formula Product(std::vector<Formula> factors) {
   return Node(Formula::Kind::kProduct, std::move(factors));
 }
 Formula Over(Formula top, Formula bottom) {
-  return Node(Formula::Kind::kFraction, {std::move(top), std::move(bottom)});
+  return Node(Formula::Kind::kFraction, Items(std::move(top), std::move(bottom)));
 }
-Formula Root(Formula inside) { return Node(Formula::Kind::kSquareRoot, {std::move(inside)}); }
+Formula Root(Formula inside) { return Node(Formula::Kind::kSquareRoot, Items(std::move(inside))); }
 Formula Power(Formula base, int exponent) {
-  return Node(Formula::Kind::kPower, {std::move(base), Num(exponent)});
+  return Node(Formula::Kind::kPower, Items(std::move(base), Num(exponent)));
 }
 Formula Squared(Formula base) { return Power(std::move(base), 2); }
 Formula Sub(std::string_view base, std::string_view index) {
-  return Node(Formula::Kind::kSubscript, {Sym(base), Leaf(Formula::Kind::kNumber, index)});
+  return Node(Formula::Kind::kSubscript, Items(Sym(base), Leaf(Formula::Kind::kNumber, index)));
 }
-Formula Brackets(Formula inside) { return Node(Formula::Kind::kBrackets, {std::move(inside)}); }
+Formula Brackets(Formula inside) {
+  return Node(Formula::Kind::kBrackets, Items(std::move(inside)));
+}
 Formula Apply(std::string_view name, Formula argument) {
-  return Node(Formula::Kind::kApply, {Sym(name), std::move(argument)});
+  return Node(Formula::Kind::kApply, Items(Sym(name), std::move(argument)));
 }
 Formula Fx() { return Apply("f", Sym("x")); }
 
-Formula Negated(Formula f) { return Row({Op("−"), std::move(f)}); }
+Formula Negated(Formula f) { return Row(Op("−"), std::move(f)); }
 
 void Append(Formula& row, Formula f) {
   // A row inside a row is written as its items.
@@ -69,7 +83,7 @@ namespace {
 Formula Radical(const Integer& n, const Integer& r) {
   if (r < 2) return Num(n);
   if (abs(n) == 1) return Root(Num(r));
-  return Product({Num(n), Root(Num(r))});
+  return Product(Num(n), Root(Num(r)));
 }
 
 // |q|√r as one term: √5, √5/2, 3√5/2, 3/2.
@@ -93,7 +107,7 @@ void Signed(Formula& row, bool negative, Formula term) {
 
 Formula RationalFormula(const Rational& q) {
   Formula magnitude = TermMagnitude(q, 0);
-  return q < 0 ? Negated(std::move(magnitude)) : magnitude;
+  return q.sign() < 0 ? Negated(std::move(magnitude)) : magnitude;
 }
 
 Formula RealFormula(const Real& x) {
@@ -102,11 +116,11 @@ Formula RealFormula(const Real& x) {
   const Integer d = lcm(denominator(x.rational), denominator(x.sqrtFactor));
   const Integer p = numerator(x.rational) * (d / denominator(x.rational));
   const Integer q = numerator(x.sqrtFactor) * (d / denominator(x.sqrtFactor));
-  if (p == 0) {
+  if (p.sign() == 0) {
     Formula magnitude = d == 1 ? Radical(q, x.sqrtOf) : Over(Radical(q, x.sqrtOf), Num(d));
-    return q < 0 ? Negated(std::move(magnitude)) : magnitude;
+    return q.sign() < 0 ? Negated(std::move(magnitude)) : magnitude;
   }
-  Formula top = Row({});
+  Formula top = Row();
   Signed(top, p < 0, Num(p));
   Signed(top, q < 0, Radical(q, x.sqrtOf));
   if (d == 1) return top;
@@ -116,9 +130,9 @@ Formula RealFormula(const Real& x) {
 Formula BoundFormula(const Bound& bound) {
   switch (bound.kind) {
     case Bound::Kind::kMinusInfinity:
-      return Row({Op("−"), Leaf(Formula::Kind::kInfinity, "")});
+      return Row(Op("−"), Leaf(Formula::Kind::kInfinity, ""));
     case Bound::Kind::kPlusInfinity:
-      return Row({Op("+"), Leaf(Formula::Kind::kInfinity, "")});
+      return Row(Op("+"), Leaf(Formula::Kind::kInfinity, ""));
     case Bound::Kind::kFinite:
       return RealFormula(bound.value);
   }
@@ -157,7 +171,7 @@ Formula CoefficientFormula(const Rational& q, std::string_view mark) {
   const std::optional<std::string> decimal = ShortDecimal(q, mark);
   if (!decimal) return RationalFormula(q);
   Formula magnitude = Leaf(Formula::Kind::kDecimal, *decimal);
-  return q < 0 ? Negated(std::move(magnitude)) : magnitude;
+  return q.sign() < 0 ? Negated(std::move(magnitude)) : magnitude;
 }
 
 namespace {
@@ -165,7 +179,7 @@ namespace {
 // The sum's next term, its sign folded in; `unknown` empty for the constant.
 void Term(Formula& row, const Rational& coefficient, const std::optional<Formula>& unknown,
           std::string_view mark) {
-  if (coefficient == 0) return;
+  if (coefficient.sign() == 0) return;
   const Rational magnitude = abs(coefficient);
   Formula body;
   if (!unknown) {
@@ -173,7 +187,7 @@ void Term(Formula& row, const Rational& coefficient, const std::optional<Formula
   } else if (magnitude == 1) {
     body = *unknown;
   } else {
-    body = Product({CoefficientFormula(magnitude, mark), *unknown});
+    body = Product(CoefficientFormula(magnitude, mark), *unknown);
   }
   Signed(row, coefficient < 0, std::move(body));
 }
@@ -182,7 +196,7 @@ void Term(Formula& row, const Rational& coefficient, const std::optional<Formula
 
 Formula TrinomialFormula(const Rational& a, const Rational& b, const Rational& c,
                          std::string_view mark) {
-  Formula row = Row({});
+  Formula row = Row();
   Term(row, a, Squared(Sym("x")), mark);
   Term(row, b, Sym("x"), mark);
   Term(row, c, std::nullopt, mark);

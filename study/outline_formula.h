@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "study/outline.h"
@@ -13,6 +14,15 @@ namespace solveur::study::outline {
 // A coefficient is written as a decimal when it has at most this many places.
 inline constexpr int kShortDecimalPlaces = 10;
 
+// The items moved into a vector, where a braced list would copy each subtree.
+template <class... F>
+std::vector<Formula> Items(F&&... items) {
+  std::vector<Formula> out;
+  out.reserve(sizeof...(items));
+  (out.push_back(std::forward<F>(items)), ...);
+  return out;
+}
+
 Formula Leaf(Formula::Kind kind, std::string_view text);
 Formula Node(Formula::Kind kind, std::vector<Formula> children);
 Formula Sym(std::string_view name);
@@ -20,6 +30,15 @@ Formula Op(std::string_view op);
 Formula Num(const Integer& n);  // |n|
 Formula Row(std::vector<Formula> children);
 Formula Product(std::vector<Formula> factors);
+// The same of the formulas given, moved in: Row(x, Op("−"), Num(3)).
+template <class... F>
+Formula Row(F&&... children) {
+  return Row(Items(std::forward<F>(children)...));
+}
+template <class... F>
+Formula Product(F&&... factors) {
+  return Product(Items(std::forward<F>(factors)...));
+}
 Formula Over(Formula top, Formula bottom);
 Formula Root(Formula inside);
 Formula Power(Formula base, int exponent);
