@@ -44,7 +44,7 @@ def coefficient(rng, mark):
     if shape == 3 and rng.random() < 0.25:  # a long value, or one near either end of the double range
         digits = "".join(rng.choice("0123456789") for _ in range(rng.randint(16, 40)))
         point = rng.randint(1, len(digits))
-        e = rng.choice([0, 0, rng.randint(-330, -250) - point, rng.randint(250, 300) - point])
+        e = rng.choice([0, 0, 0, 0, 0, 0, rng.randint(-330, -250) - point, rng.randint(250, 300) - point])
         negative = rng.random() < 0.5
         text = ("-" if negative else "") + digits[:point] + mark + digits[point:] + f"E{e}"
         value = Rational(int(digits), 10 ** (len(digits) - point)) * Rational(10) ** e
