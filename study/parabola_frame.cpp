@@ -276,6 +276,11 @@ class Layout {
  public:
   void Keep(const PictureBox& box) { hard_.push_back(box); }
   void Avoid(const PictureBox& box) { soft_.push_back(box); }
+  // Room kept where it can be for a label placed later, as for the curve.
+  void Reserve(const LabelText& text, const Place& place) {
+    FrameLabel label{text, LabelRole::kTick, place.at, place.anchor, {}};
+    if (Fit(label) >= 0) soft_.push_back(label.box);
+  }
 
   // The label at the best of `places`; with `optional`, nothing where each
   // would cover something.
@@ -437,6 +442,18 @@ std::optional<ParabolaFrame> FrameOf(const Study& study) {
     layout.Keep(BoxOf(frame.yTicks.back().mark, 1));
   }
 
+  // The x-axis's values, which the marks' names would push out, given way to
+  // where another place will do.
+  const auto xTickPlace = [&](const Integer& k, double at) {
+    return k == 0 && yAxisShown ? Place{{at - 5, xLabelsAt}, Anchor::kEnd}
+                                : Place{{at, xLabelsAt}, Anchor::kMiddle};
+  };
+  {
+    std::size_t i = 0;
+    for (Integer k = xTicks.first; k <= xTicks.last; ++k, ++i)
+      layout.Reserve(NumberLabel(xTicks.Text(k, mark)), xTickPlace(k, frame.xTicks[i].at));
+  }
+
   // The marks: the roots, the vertex, the point (0 ; c) where it is neither.
   std::vector<std::pair<Real, std::string>> roots;  // x, index
   if (q && q->rootsKind == RootsKind::kTwoReal) {
@@ -553,11 +570,9 @@ std::optional<ParabolaFrame> FrameOf(const Study& study) {
     const double at = frame.xTicks[i].at;
     // The origin's 0 before the y-axis.
     const bool origin = k == 0 && yAxisShown;
-    frame.xTicks[i].label = layout.Label(NumberLabel(xTicks.Text(k, mark)),
-                                         origin ? LabelRole::kOrigin : LabelRole::kTick,
-                                         {origin ? Place{{at - 5, xLabelsAt}, Anchor::kEnd}
-                                                 : Place{{at, xLabelsAt}, Anchor::kMiddle}},
-                                         true);
+    frame.xTicks[i].label =
+        layout.Label(NumberLabel(xTicks.Text(k, mark)),
+                     origin ? LabelRole::kOrigin : LabelRole::kTick, {xTickPlace(k, at)}, true);
   }
   i = 0;
   for (Integer k = yTicks.first; k <= yTicks.last; ++k) {
