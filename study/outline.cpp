@@ -45,26 +45,11 @@ Formula Base(const Rational& q, std::string_view mark) {
              : Brackets(std::move(f));
 }
 
-// Whether the window's decimal of x is x itself: three places at most, and
-// below 10^15, where it writes every digit.
-bool DecimalIsExact(const Real& x) {
-  if (!x.IsRational()) return false;
-  const Rational thousandths = x.rational * 1000;
-  return denominator(thousandths) == 1 &&
-         abs(numerator(thousandths)) < Integer("1000000000000000000");
-}
-
 // x as the window writes it, with three places where it is rounded.
-Formula DecimalFormula(const Real& x, std::string_view mark, bool rounded) {
-  std::string text = Decimal(x, mark);
+Formula DecimalFormula(const Real& x, std::string_view mark) {
+  std::string text = ThreePlaces(x, mark);
   const bool negative = !text.empty() && text[0] == '-';
   if (negative) text.erase(0, 1);
-  if (rounded && text.find('E') == std::string::npos) {
-    const std::size_t at = text.find(mark);
-    const std::size_t places = at == std::string::npos ? 0 : text.size() - at - mark.size();
-    if (at == std::string::npos) text += mark;
-    text.append(3 - places, '0');
-  }
   Formula f = Leaf(Formula::Kind::kDecimal, text);
   return negative ? Negated(std::move(f)) : f;
 }
@@ -187,9 +172,9 @@ class Builder {
   void Value(Chain& chain, const Real& x) {
     Then(chain, Relation::kEquals, RealFormula(x));
     if (IsWhole(x)) return;
-    const bool exact = DecimalIsExact(x);
+    const bool exact = IsExactDecimal(x);
     rounded_ = rounded_ || !exact;
-    Then(chain, exact ? Relation::kEquals : Relation::kApprox, DecimalFormula(x, mark_, !exact));
+    Then(chain, exact ? Relation::kEquals : Relation::kApprox, DecimalFormula(x, mark_));
   }
   void Show(Chain chain) { Add(std::move(chain)); }
   // The chain as one inline formula.
@@ -264,10 +249,10 @@ class Builder {
     if (q.rootOfDelta != Real(0, 1, numerator(magnitude)) || denominator(magnitude) != 1)
       Then(chain, Relation::kEquals, RealFormula(q.rootOfDelta));
     if (!IsWhole(q.rootOfDelta)) {
-      const bool exact = DecimalIsExact(q.rootOfDelta);
+      const bool exact = IsExactDecimal(q.rootOfDelta);
       rounded_ = rounded_ || !exact;
       Then(chain, exact ? Relation::kEquals : Relation::kApprox,
-           DecimalFormula(q.rootOfDelta, mark_, !exact));
+           DecimalFormula(q.rootOfDelta, mark_));
     }
     Show(std::move(chain));
   }
@@ -362,17 +347,16 @@ class Builder {
       Append(value, Imaginary(magnitude));
       Then(chain, Relation::kEquals, std::move(value));
       if (!IsWhole(z.re) || !IsWhole(magnitude)) {
-        const bool exact = DecimalIsExact(z.re) && DecimalIsExact(magnitude);
+        const bool exact = IsExactDecimal(z.re) && IsExactDecimal(magnitude);
         rounded_ = rounded_ || !exact;
         Formula decimal = Row();
-        if (z.re.rational.sign() != 0) Append(decimal, DecimalFormula(z.re, mark_, !exact));
+        if (z.re.rational.sign() != 0) Append(decimal, DecimalFormula(z.re, mark_));
         if (negative) {
           decimal.children.push_back(Op("−"));
         } else if (!decimal.children.empty()) {
           decimal.children.push_back(Op("+"));
         }
-        decimal.children.push_back(
-            Product(DecimalFormula(magnitude, mark_, !DecimalIsExact(magnitude)), Sym("i")));
+        decimal.children.push_back(Product(DecimalFormula(magnitude, mark_), Sym("i")));
         Then(chain, exact ? Relation::kEquals : Relation::kApprox, std::move(decimal));
       }
       Show(std::move(chain));

@@ -178,9 +178,11 @@ TEST(Study, WritesEachStepAsTheLesson) {
        "Δ < 0 : l'équation n'a pas de solution réelle, et f(x) est du signe de a, positif, pour "
        "tout réel x.",
        true},
-      {"3", "3", "3", "z₁ = (−b − i√(−Δ))/(2a) = (−3 − 3i√3)/6 = −1/2 − i√3/2 ≈ −0,500 − 0,866i",
+      {"3", "3", "3", "z₁ = (−b − i√(−Δ))/(2a) = (−3 − 3i√3)/6 = −1/2 − i√3/2 ≈ −0,5 − 0,866i",
        true},
       {"3", "3", "3", "z₁ × z₂ = c/a = 3/3 = 1", true},
+      // Each part of a complex decimal as itself: the real part exact.
+      {"1", "-1", "1", "z₂ = (−b + i√(−Δ))/(2a) = (1 + i√3)/2 = 1/2 + i√3/2 ≈ 0,5 + 0,866i", true},
       {"3", "3", "3", "f(x) > 0 pour tout réel x.", true},
       {"-1", "0", "-1", "f(x) < 0 pour tout réel x.", true},
       {"4", "-12", "9", "f(x) ≥ 0 pour tout réel x, nul seulement en x = 3/2.", true},

@@ -140,7 +140,7 @@ describe('the section "Étude"', () => {
     [['3', '3', '3'], [
       ['p', "Remarque : dans ℂ, l'équation a deux solutions complexes conjuguées."],
       ['math', '√{−Δ}=√{27}=3√{3}≈5,196'],
-      ['math', 'z_1={−b−i√{−Δ}}/{2a}={−3−3i√{3}}/{6}=−{1}/{2}−{i√{3}}/{2}≈−0,500−0,866i'],
+      ['math', 'z_1={−b−i√{−Δ}}/{2a}={−3−3i√{3}}/{6}=−{1}/{2}−{i√{3}}/{2}≈−0,5−0,866i'],
       ['math', 'z_1×z_2={c}/{a}={3}/{3}=1'],
       ['p', 'Δ<0 : f(x) ne se factorise pas dans ℝ.'],
     ]],
