@@ -199,7 +199,8 @@ class Builder {
     return runs;
   }
 
-  static Formula Fraction(std::string_view top, Formula bottom) {
+  // −b/(2a), −Δ/(4a): a letter's opposite over `bottom`.
+  static Formula MinusOver(std::string_view top, Formula bottom) {
     return Over(Negated(Sym(top)), std::move(bottom));
   }
   // top/bottom with the coefficients' values, a negative top's sign before
@@ -307,7 +308,7 @@ class Builder {
         Say({Math(Relates(Sym("Δ"), "=", Num(0))),
              Words(" : l'équation a une seule solution, la racine double.")});
         Title("Solution");
-        Chain chain = Start(Sub("x", "0"), Fraction("b", TwoA()), Ratio(-b, 2 * a));
+        Chain chain = Start(Sub("x", "0"), MinusOver("b", TwoA()), Ratio(-b, 2 * a));
         Value(chain, q.realRoots[0]);
         Show(std::move(chain));
         break;
@@ -370,7 +371,7 @@ class Builder {
     const Rational &a = (*study_.coefficients)[0], &b = (*study_.coefficients)[1],
                    &c = (*study_.coefficients)[2];
     const auto ratio = [&](const Rational& top) { return Ratio(top, a); };
-    Chain sum = Start(Row(Sub(name, first), Op("+"), Sub(name, second)), Fraction("b", Sym("a")));
+    Chain sum = Start(Row(Sub(name, first), Op("+"), Sub(name, second)), MinusOver("b", Sym("a")));
     if (a != 1) Then(sum, Relation::kEquals, ratio(-b));
     Value(sum, q.sum);
     Show(std::move(sum));
@@ -385,10 +386,10 @@ class Builder {
     const QuadraticStudy& q = *study_.quadratic;
     const auto& [a, b, c] = *study_.coefficients;
     Title("Forme canonique");
-    Chain alpha = Start(Sym("α"), Fraction("b", TwoA()), Ratio(-b, 2 * a));
+    Chain alpha = Start(Sym("α"), MinusOver("b", TwoA()), Ratio(-b, 2 * a));
     Value(alpha, q.vertexX);
     Show(std::move(alpha));
-    Chain beta = Start(Sym("β"), Fraction("Δ", Product(Num(4), Sym("a"))), Ratio(-q.delta, 4 * a));
+    Chain beta = Start(Sym("β"), MinusOver("Δ", Product(Num(4), Sym("a"))), Ratio(-q.delta, 4 * a));
     Value(beta, q.vertexY);
     Show(std::move(beta));
     Show(Start(Fx(),
@@ -551,7 +552,7 @@ class Builder {
         runs.push_back(Words("."));
         Say(std::move(runs));
         Title("Solution");
-        Chain chain = Start(Sym("x"), Fraction("c", Sym("b")), Ratio(-c, b));
+        Chain chain = Start(Sym("x"), MinusOver("c", Sym("b")), Ratio(-c, b));
         Value(chain, l.root);
         Show(std::move(chain));
         EquationSet(l.signs);
@@ -627,10 +628,10 @@ class Builder {
                     : " : l'équation est du second degré ; la parabole est tournée vers le bas "
                       "et $f$ admet un maximum.")});
       if (tooLong.axis) {
-        Chain sum = Start(Row(Sub("x", "1"), Op("+"), Sub("x", "2")), Fraction("b", Sym("a")));
+        Chain sum = Start(Row(Sub("x", "1"), Op("+"), Sub("x", "2")), MinusOver("b", Sym("a")));
         Value(sum, *tooLong.sum);
         Show(std::move(sum));
-        Chain axis = Start(Sym("x"), Fraction("b", TwoA()));
+        Chain axis = Start(Sym("x"), MinusOver("b", TwoA()));
         Value(axis, *tooLong.axis);
         Say({Words("L'axe de symétrie de la parabole est la droite d'équation "),
              Math(Inline(axis)), Words(".")});
@@ -639,7 +640,7 @@ class Builder {
       std::vector<Run> runs = NotSecondDegree(study_.degree == 0);
       if (study_.degree == 1) {
         runs.push_back(Words("c'est une équation du premier degré, qui a une seule solution, "));
-        runs.push_back(Math(Equals(Sym("x"), Fraction("c", Sym("b")))));
+        runs.push_back(Math(Equals(Sym("x"), MinusOver("c", Sym("b")))));
         runs.push_back(Words("."));
       } else {
         runs.push_back(Math(Relates(Sym("c"), "≠", Num(0))));
