@@ -274,23 +274,23 @@ describe('the decimal mark of the browser\'s language', () => {
 });
 
 describe('Fin', () => {
-  test('closes a page that may close itself',
-       onlyIn(['chromium'], 'a window opened by the page is followed here through Playwright alone'), async () => {
-    // One that a script opened.
-    const opener = (await session.open()).native;
-    const [own] = await Promise.all([opener.context().waitForEvent('page'),
-                                     opener.evaluate(() => { window.open(location.href); })]);
-    await own.waitForLoadState();
-    await own.evaluate(async () => (await import('./solveur.js')).ready);
-    const closed = own.waitForEvent('close');
-    const box = await own.locator('#Fin').boundingBox();
-    // The page may be gone before the driver hears that the button went up.
-    await own.mouse.click(box.x + box.width / 2, box.y + box.height / 2).catch((error) => {
-      if (!/closed/.test(error.message)) throw error;
+  // One that a script opened, followed from its opener, which every engine
+  // lets see the window it opened and whether it is closed.
+  test('closes a page that may close itself', async () => {
+    const opener = await session.open();
+    const closed = await opener.evaluate(async () => {
+      const own = window.open(location.href);
+      const until = async (condition) => {
+        while (!condition()) await new Promise((resolve) => setTimeout(resolve, 20));
+      };
+      // Its script, which gives Fin its click, has run once it is loaded.
+      await until(() => own.location.href === location.href && own.document.readyState === 'complete');
+      own.document.getElementById('Fin').click();
+      await until(() => own.closed);
+      return own.closed;
     });
-    await closed;
-    assert.ok(own.isClosed());
-    await opener.context().close();
+    assert.equal(closed, true);
+    await opener.close();
   });
 
   test('where the browser keeps the page, the run ends and a new one starts in its place', async () => {

@@ -124,8 +124,10 @@ export async function start() {
         session = await WebDriverSession.create(driver.base, {
           'webkitgtk:browserOptions': {
             binary: miniBrowser,
-            // Full screen, the window is the page: no toolbar above it.
-            args: ['--automation', '--full-screen', '--enable-smooth-scrolling=false'],
+            // Full screen, the window is the page: no toolbar above it. A
+            // script may open a window, as in the other engines' automation.
+            args: ['--automation', '--full-screen', '--enable-smooth-scrolling=false',
+                   '--javascript-can-open-windows-automatically=true'],
           },
         });
       } catch (error) {
@@ -233,7 +235,7 @@ class WebKitPage extends EnginePage {
       `const [arg, done] = arguments;
        Promise.resolve().then(() => (${fn})(arg)).then(
          (value) => done({ value: value === undefined ? null : value }),
-         (error) => done({ error: String(error?.stack ?? error) }));`, [arg ?? null]);
+         (error) => done({ error: error?.stack ? error + '\\n' + error.stack : String(error) }));`, [arg ?? null]);
     if (reply.error !== undefined) throw new Error(`in the page: ${reply.error}`);
     return reply.value;
   }
