@@ -64,8 +64,9 @@ Formula Fx() { return Apply("f", Sym("x")); }
 Formula Negated(Formula f) { return Row(Op("−"), std::move(f)); }
 
 void Append(Formula& row, Formula f) {
-  // A row inside a row is written as its items.
-  if (f.kind == Formula::Kind::kRow) {
+  // A row inside a row is written as its items; a signed value stays one
+  // item, so that its minus reads as a sign, not as a subtraction: x = −3.
+  if (f.kind == Formula::Kind::kRow && !LeadsWithMinus(f)) {
     for (Formula& item : f.children) row.children.push_back(std::move(item));
   } else {
     row.children.push_back(std::move(f));
