@@ -209,13 +209,33 @@ std::string Block(const outline::Paragraph& p) {
   return out + "</p>\n";
 }
 
-// A chain member in the pieces that a line may break between: a product of
-// brackets goes on under the line after a bracket, as 2(x + 3 + √22)
-// (x + 3 − √22) must on a phone; anything else is one piece.
+// A chain member in the pieces that a line may break between, where a step
+// is wider than the line: a sum before each of its terms' signs, a product of
+// brackets after a bracket, as 2(x + 3 + √22)(x + 3 − √22) must on a phone.
+// Each piece as one row, so that a leading minus stays one after the "=".
+std::vector<std::string> Rows(std::vector<std::string> pieces) {
+  for (std::string& piece : pieces) piece = Row(piece);
+  return pieces;
+}
+
 std::vector<std::string> MemberPieces(const Formula& f) {
   const bool negated = f.kind == Kind::kRow && f.children.size() == 2 &&
                        f.children[0].kind == Kind::kOperator &&
                        f.children[1].kind == Kind::kProduct;
+  if (f.kind == Kind::kRow && !negated) {
+    std::vector<std::string> pieces = {std::string()};
+    for (std::size_t i = 0; i < f.children.size(); ++i) {
+      const Formula& item = f.children[i];
+      if (i > 0 && item.kind == Kind::kOperator && (item.text == "+" || item.text == "−")) {
+        // First in its formula, a sign would be read as a leading one and
+        // lose the room a sum's sign has on both sides.
+        pieces.push_back("<mo form=\"infix\">" + XmlEscaped(item.text) + "</mo>");
+        continue;
+      }
+      pieces.back() += Ml(item);
+    }
+    return Rows(std::move(pieces));
+  }
   const Formula& product = negated ? f.children[1] : f;
   if (product.kind != Kind::kProduct) return {Ml(f)};
   std::vector<std::string> pieces = {negated ? Ml(f.children[0]) : std::string()};
@@ -231,15 +251,24 @@ std::vector<std::string> MemberPieces(const Formula& f) {
     bracketed = bracketed || bracket;
     pieces.back() += Ml(factor);
   }
-  return pieces;
+  return Rows(std::move(pieces));
 }
 
-// As inline formulas in a box, a relation at the start of each after the
-// first, so that a line too short for the chain breaks before an "=" and goes
-// on under it, as a lesson writes it (MathML itself breaks no line). Read one
-// after the other, they say the chain in its order.
+// Inline formulas, the pieces of one step, that a line breaks between only
+// where the step alone is wider than the line.
+std::string Step(const std::vector<std::string>& pieces) {
+  std::string out = "<span class=\"step\">";
+  for (std::size_t i = 0; i < pieces.size(); ++i) out += (i > 0 ? "<wbr/>" : "") + Math(pieces[i]);
+  return out + "</span>";
+}
+
+// In steps, each after the first starting with its relation, so that a line
+// too short for the chain breaks before an "=" and goes on under it, as a
+// lesson writes it (MathML itself breaks no line). Read one after the other,
+// the pieces say the chain in its order.
 std::string Block(const outline::Chain& c) {
-  std::vector<std::string> pieces;
+  std::string out = "<div class=\"chain\">";
+  std::vector<std::string> step;
   for (std::size_t i = 0; i < c.members.size(); ++i) {
     std::vector<std::string> member = MemberPieces(c.members[i]);
     if (i > 0) {
@@ -247,15 +276,13 @@ std::string Block(const outline::Chain& c) {
           Mo(c.relations[i - 1] == outline::Relation::kEquals ? "=" : "≈") + member.front();
     }
     // The first relation stays with the first member: no line starts with it.
-    if (i == 1) {
-      pieces.back() += member.front();
-      member.erase(member.begin());
+    if (i > 1) {
+      out += Step(step) + "<wbr/>";
+      step.clear();
     }
-    pieces.insert(pieces.end(), member.begin(), member.end());
+    step.insert(step.end(), member.begin(), member.end());
   }
-  std::string out = "<div class=\"chain\">";
-  for (std::size_t i = 0; i < pieces.size(); ++i) out += (i > 0 ? "<wbr/>" : "") + Math(pieces[i]);
-  return out + "</div>\n";
+  return out + Step(step) + "</div>\n";
 }
 
 std::string Block(const outline::WindowRemark& w) {

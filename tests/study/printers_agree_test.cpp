@@ -68,8 +68,9 @@ std::string Inner(const Node& node) {
 std::string Linear(const Node& node) {
   if (node.name == "mo") return node.text == "\u2062" || node.text == "\u2061" ? "" : node.text;
   if (node.name == "mi" || node.name == "mn") return node.text;
-  if (node.name == "span") return "";  // words for a screen reader alone
-  if (node.name == "wbr") return "";   // where a line may break
+  // Words for a screen reader alone; a chain's step is its formulas.
+  if (node.name == "span" && node.attributes.at("class") == "visually-hidden") return "";
+  if (node.name == "wbr") return "";  // where a line may break
   if (node.name == "mfrac") {
     std::string top = Linear(node.children[0]), bottom = Linear(node.children[1]);
     if (Compound(top)) top = "(" + top + ")";

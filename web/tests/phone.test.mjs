@@ -101,6 +101,8 @@ describe('the layout of a small screen', () => {
     ['−x² + x + 1', '?a=-1&b=1&c=1'],
     ['x² + 6x − 13', '?a=1&b=6&c=-13'],
     ['a decimal of several places, 1,5x² − 2,75x + 0,8', '?a=1%2C5&b=-2%2C75&c=0%2C8'],
+    // Its substitution alone wider than 320 px: it goes on after a term.
+    ['−11x² − 20,55x − 17', '?a=-11&b=-20%2C55&c=-17'],
     ['a = 0', '?a=0&b=2&c=1'],
     ['Δ < 0', '?a=-1&b=0&c=-1'],
   ];
@@ -163,12 +165,12 @@ describe('the layout of a small screen', () => {
       const rows = await page.evaluate(() => {
         const chain = [...document.querySelectorAll('#EtudeCorps .chain')]
           .find((block) => block.textContent.startsWith('Δ=b'));
-        // A piece that starts left of the one before starts a line.
+        // A step that starts left of the one before starts a line.
         const rows = [];
         let last = -Infinity;
-        for (const piece of chain.querySelectorAll(':scope > math')) {
-          const { left } = piece.getBoundingClientRect();
-          const text = piece.textContent.replace(/[\u2061\u2062]/g, '');
+        for (const step of chain.querySelectorAll(':scope > .step')) {
+          const { left } = step.getBoundingClientRect();
+          const text = step.textContent.replace(/[\u2061\u2062]/g, '');
           if (left <= last || rows.length === 0) rows.push({ left, text });
           else rows.at(-1).text += text;
           last = left;
