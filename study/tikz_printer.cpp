@@ -13,15 +13,21 @@ namespace {
 // The picture's units in centimetres: kPictureWidth of them make 10 cm.
 constexpr double kUnit = 10.0 / kPictureWidth;
 
-// A length of `units` of the picture, in centimetres to four places, by
-// to_chars: the C library's printf would bring the page's module the stdio
-// that it does without.
+// A length of `units` of the picture, in centimetres to four places, ties to
+// even, written from whole ten-thousandths: the C library's printf would
+// bring the page's module the stdio that it does without, and a double's
+// to_chars with a precision a hundred kilobytes of tables.
 std::string Length(double units) {
-  char buffer[48];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer - 2, units * kUnit, std::chars_format::fixed, 4)
-          .ptr;
-  return std::string(buffer, end) + "cm";
+  const double rounded = std::nearbyint(units * kUnit * 1e4);
+  // The picture's own lengths are a few units: never negative nor huge.
+  const long long tenThousandths =
+      rounded >= 0 && rounded < 1e15 ? static_cast<long long>(rounded) : 0;
+  char whole[24], places[8];
+  char* const wholeEnd = std::to_chars(whole, whole + sizeof whole, tenThousandths / 10000).ptr;
+  char* const placesEnd = std::to_chars(places, places + sizeof places, tenThousandths % 10000).ptr;
+  const std::string_view fraction(places, placesEnd - places);
+  return std::string(whole, wholeEnd) + "." + std::string(4 - fraction.size(), '0') +
+         std::string(fraction) + "cm";
 }
 
 std::string Point(PicturePoint p) {
