@@ -37,8 +37,12 @@ function ForgetSolver() {
   loading = null;
 }
 
-// Settles once the module has loaded at start-up.
-export const ready = LoadedSolver();
+// Settles once the module has loaded at start-up. Its download starts after
+// the page's first frame, so as not to share a slow link with the fonts that
+// the text waits for; a solve asked for before loads it at once.
+const firstFrame = document.fonts.ready
+  .then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+export const ready = firstFrame.then(LoadedSolver);
 ready.catch(() => {});  // reported when a solve needs the module
 
 // ---- Focus ---------------------------------------------------------------
