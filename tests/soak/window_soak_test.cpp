@@ -49,7 +49,7 @@ class WindowSoakTest : public QObject {
   QString CheckInvariants();
   void CloseWhatIsUp();
 
-  std::unique_ptr<solveur::TForm1> form_;
+  ShownForm form_;
   std::vector<SeenSolve> solves_;
   std::vector<SeenBox> boxes_;
   bool chooseAbout_ = false;

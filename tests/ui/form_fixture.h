@@ -64,8 +64,23 @@ inline void PressKey(QWidget& form, Qt::Key key, Qt::KeyboardModifiers modifiers
   QTest::keyClick(form.windowHandle(), key, modifiers);
 }
 
-inline std::unique_ptr<solveur::TForm1> ShowForm() {
-  auto form = std::make_unique<solveur::TForm1>();
+// Qt 6.4's Wayland client handles a window's frame callbacks on a thread of
+// its own, which crashes now and then when the window is destroyed while it
+// still handles one: there the window is hidden first, which ends its frame
+// callbacks, and the thread is given time to finish the last one.
+struct HideThenDelete {
+  void operator()(solveur::TForm1* form) const {
+    if (TheCompositorPlacesAndActivates()) {
+      form->hide();
+      QTest::qWait(10);
+    }
+    delete form;
+  }
+};
+using ShownForm = std::unique_ptr<solveur::TForm1, HideThenDelete>;
+
+inline ShownForm ShowForm() {
+  ShownForm form(new solveur::TForm1);
   form->show();
   if (!WaitForWindowActive(form.get())) return nullptr;
   return form;
