@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <span>
 
@@ -64,18 +66,29 @@ inline void PressKey(QWidget& form, Qt::Key key, Qt::KeyboardModifiers modifiers
   QTest::keyClick(form.windowHandle(), key, modifiers);
 }
 
-// Qt 6.4's Wayland client handles a window's frame callbacks on a thread of
-// its own, which crashes now and then when the window is destroyed while it
-// still handles one: there the window is hidden first, which ends its frame
-// callbacks, and the thread is given time to finish the last one.
+// Qt 6.4's Wayland client crashes now and then when a window is hidden or
+// destroyed while the compositor's answer to its last frame is on its way:
+// there the test first asks for one more frame, which Qt delivers only once
+// that answer has been handled.
 struct HideThenDelete {
   void operator()(solveur::TForm1* form) const {
-    if (TheCompositorPlacesAndActivates()) {
+    if (TheCompositorPlacesAndActivates() && form->windowHandle() != nullptr) {
+      FrameWatcher watcher;
+      form->windowHandle()->installEventFilter(&watcher);
+      form->windowHandle()->requestUpdate();
+      // Past a second, hidden all the same.
+      static_cast<void>(QTest::qWaitFor([&watcher] { return watcher.delivered; }, 1000));
       form->hide();
-      QTest::qWait(10);
     }
     delete form;
   }
+  struct FrameWatcher : QObject {
+    bool delivered = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::UpdateRequest) delivered = true;
+      return false;
+    }
+  };
 };
 using ShownForm = std::unique_ptr<solveur::TForm1, HideThenDelete>;
 
