@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "study/worksheet.h"
+#include "study/documents/worksheet.h"
 
 namespace solveur::cli {
 

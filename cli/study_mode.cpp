@@ -10,12 +10,12 @@
 #include "cli/standard_streams.h"
 #include "solver/decimal_mark.h"
 #include "solver/failure.h"
-#include "study/json_printer.h"
-#include "study/latex_printer.h"
+#include "study/documents/latex_document.h"
+#include "study/documents/worksheet.h"
+#include "study/picture/svg_printer.h"
+#include "study/print/json_printer.h"
+#include "study/print/text_printer.h"
 #include "study/study.h"
-#include "study/svg_printer.h"
-#include "study/text_printer.h"
-#include "study/worksheet.h"
 
 namespace solveur::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "study/exact_number.h"
+#include "study/numbers/exact_number.h"
 #include "study/study.h"
 
 namespace solveur::study {

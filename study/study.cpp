@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "solver/number_text.h"
-#include "study/decimal.h"
-#include "study/exact_coefficient.h"
-#include "study/square_free.h"
+#include "study/numbers/decimal.h"
+#include "study/numbers/exact_coefficient.h"
+#include "study/numbers/square_free.h"
 #include "study/window_check.h"
 
 namespace solveur::study {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "solver/failure.h"
-#include "study/exact_number.h"
+#include "study/numbers/exact_number.h"
 
 namespace solveur::study {
 

@@ -2,7 +2,7 @@
 
 #include "solver/number_text.h"
 #include "solver/solve_equation.h"
-#include "study/nearest_double.h"
+#include "study/numbers/nearest_double.h"
 
 namespace solveur::study {
 

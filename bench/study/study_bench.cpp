@@ -6,11 +6,11 @@
 #include <string>
 
 #include "solver/arithmetic.h"
-#include "study/json_printer.h"
+#include "study/picture/svg_printer.h"
+#include "study/picture/tikz_printer.h"
+#include "study/print/json_printer.h"
+#include "study/print/text_printer.h"
 #include "study/study.h"
-#include "study/svg_printer.h"
-#include "study/text_printer.h"
-#include "study/tikz_printer.h"
 #include "study/window_check.h"
 
 namespace {

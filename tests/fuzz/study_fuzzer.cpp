@@ -10,13 +10,13 @@
 #include <string>
 
 #include "solver/arithmetic.h"
-#include "study/json_printer.h"
-#include "study/latex_printer.h"
-#include "study/mathml_printer.h"
+#include "study/documents/latex_document.h"
+#include "study/picture/svg_printer.h"
+#include "study/picture/tikz_printer.h"
+#include "study/print/json_printer.h"
+#include "study/print/mathml_printer.h"
+#include "study/print/text_printer.h"
 #include "study/study.h"
-#include "study/svg_printer.h"
-#include "study/text_printer.h"
-#include "study/tikz_printer.h"
 #include "tests/fuzz/fuzzed_mark.h"
 
 namespace {

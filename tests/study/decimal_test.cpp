@@ -1,4 +1,4 @@
-#include "study/decimal.h"
+#include "study/numbers/decimal.h"
 
 #include <gtest/gtest.h>
 

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "solver/arithmetic.h"
-#include "study/json_printer.h"
-#include "study/latex_printer.h"
-#include "study/mathml_printer.h"
+#include "study/documents/latex_document.h"
+#include "study/picture/svg_printer.h"
+#include "study/print/json_printer.h"
+#include "study/print/mathml_printer.h"
+#include "study/print/text_printer.h"
 #include "study/study.h"
-#include "study/svg_printer.h"
-#include "study/text_printer.h"
 
 namespace {
 

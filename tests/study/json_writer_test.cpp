@@ -1,4 +1,4 @@
-#include "study/json_writer.h"
+#include "study/print/json_writer.h"
 
 #include <gtest/gtest.h>
 

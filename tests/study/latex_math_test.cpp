@@ -1,4 +1,4 @@
-#include "study/latex_math.h"
+#include "study/print/latex_math.h"
 
 #include <gtest/gtest.h>
 

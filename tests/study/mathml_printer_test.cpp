@@ -1,4 +1,4 @@
-#include "study/mathml_printer.h"
+#include "study/print/mathml_printer.h"
 
 #include <gtest/gtest.h>
 

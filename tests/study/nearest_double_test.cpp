@@ -1,4 +1,4 @@
-#include "study/nearest_double.h"
+#include "study/numbers/nearest_double.h"
 
 #include <gtest/gtest.h>
 

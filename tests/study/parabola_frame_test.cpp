@@ -1,4 +1,4 @@
-#include "study/parabola_frame.h"
+#include "study/picture/parabola_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "study/svg_printer.h"
-#include "study/tikz_printer.h"
+#include "study/picture/svg_printer.h"
+#include "study/picture/tikz_printer.h"
 #include "tests/study/xml_reader.h"
 
 namespace solveur::study {

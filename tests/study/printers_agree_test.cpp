@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "study/mathml_printer.h"
-#include "study/text_printer.h"
+#include "study/print/mathml_printer.h"
+#include "study/print/text_printer.h"
 #include "tests/study/xml_reader.h"
 
 namespace solveur::study {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "study/exact_text.h"
-#include "study/text_printer.h"
+#include "study/print/exact_text.h"
+#include "study/print/text_printer.h"
 
 namespace solveur::study {
 namespace {

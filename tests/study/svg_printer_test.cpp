@@ -1,4 +1,4 @@
-#include "study/svg_printer.h"
+#include "study/picture/svg_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "solver/arithmetic.h"
+#include "study/picture/tikz_printer.h"
 #include "study/study.h"
-#include "study/tikz_printer.h"
 
 int main() {
   solveur::fpu::LoadStartupEnvironment();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "study/text_printer.h"
+#include "study/print/text_printer.h"
 
 namespace solveur::study {
 namespace {

@@ -1,11 +1,11 @@
-#include "study/worksheet.h"
+#include "study/documents/worksheet.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "study/decimal.h"
+#include "study/numbers/decimal.h"
 #include "study/study.h"
 
 namespace solveur::study {

@@ -17,12 +17,12 @@
 #include "solver/decimal_mark.h"
 #include "solver/failure.h"
 #include "solver/solve_equation.h"
-#include "study/json_printer.h"
-#include "study/json_writer.h"
-#include "study/latex_printer.h"
-#include "study/mathml_printer.h"
+#include "study/documents/latex_document.h"
+#include "study/picture/svg_printer.h"
+#include "study/print/json_printer.h"
+#include "study/print/json_writer.h"
+#include "study/print/mathml_printer.h"
 #include "study/study.h"
-#include "study/svg_printer.h"
 
 namespace {
 

@@ -1,0 +1,84 @@
+#include "study/lesson/solution_set_layout.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "study/lesson/formula.h"
+
+namespace solveur::study::outline {
+namespace {
+
+bool IsPoint(const Interval& i) { return i.from == i.to; }
+
+bool IsWholeLine(const Interval& i) {
+  return i.from.kind == Bound::Kind::kMinusInfinity && i.to.kind == Bound::Kind::kPlusInfinity;
+}
+
+Formula Reals() { return Leaf(Formula::Kind::kNumberSet, "ℝ"); }
+
+Formula Points(std::vector<Formula> points) { return Node(Formula::Kind::kSet, std::move(points)); }
+
+Formula IntervalFormula(const Interval& i) {
+  Formula f = Node(Formula::Kind::kInterval, {BoundFormula(i.from), BoundFormula(i.to)});
+  f.fromClosed = i.fromClosed;
+  f.toClosed = i.toClosed;
+  return f;
+}
+
+// The sets whose union `set` is, in order: one for ∅, ℝ, the points of an
+// equation's set and ℝ ∖ {x₀}.
+std::vector<Formula> UnionTerms(const SolutionSet& set) {
+  if (set.empty()) return {Leaf(Formula::Kind::kEmptySet, "")};
+  if (set.size() == 1 && IsWholeLine(set[0])) return {Reals()};
+  if (std::all_of(set.begin(), set.end(), IsPoint)) {
+    std::vector<Formula> points;
+    for (const Interval& i : set) points.push_back(BoundFormula(i.from));
+    return {Points(std::move(points))};
+  }
+  // ]−∞ ; x₀[ ∪ ]x₀ ; +∞[: all but one point.
+  if (set.size() == 2 && set[0].from.kind == Bound::Kind::kMinusInfinity &&
+      set[1].to.kind == Bound::Kind::kPlusInfinity && set[0].to == set[1].from)
+    return {Row({Reals(), Op("∖"), Points({BoundFormula(set[0].to)})})};
+  std::vector<Formula> terms;
+  for (const Interval& i : set)
+    terms.push_back(IsPoint(i) ? Points({BoundFormula(i.from)}) : IntervalFormula(i));
+  return terms;
+}
+
+}  // namespace
+
+Formula SolutionSetFormula(const SolutionSet& set) {
+  std::vector<Formula> terms = UnionTerms(set);
+  if (terms.size() == 1) return std::move(terms.front());
+  Formula row = Row({});
+  for (Formula& term : terms) {
+    if (!row.children.empty()) row.children.push_back(Op("∪"));
+    row.children.push_back(std::move(term));
+  }
+  return row;
+}
+
+Formula EquationSetFormula(const SolutionSet& set) {
+  return Row({Sym("S"), Op("="), SolutionSetFormula(set)});
+}
+
+std::vector<Run> InequalityRuns(const Formula& name, Comparison comparison,
+                                const SolutionSet& set) {
+  const char* sign = comparison == Comparison::kGreater          ? ">"
+                     : comparison == Comparison::kGreaterOrEqual ? "≥"
+                     : comparison == Comparison::kLess           ? "<"
+                                                                 : "≤";
+  // ⇔ and ∪ as formulas of their own, set as the formulas around them are.
+  const auto math = [](Formula f) { return Run{{}, std::move(f)}; };
+  const Run space{" ", std::nullopt};
+  std::vector<Run> runs = {math(Row({name, Op(sign), Num(0)})), space, math(Op("⇔")), space};
+  std::vector<Formula> terms = UnionTerms(set);
+  runs.push_back(math(Row({Sym("x"), Op("∈"), std::move(terms.front())})));
+  for (std::size_t i = 1; i < terms.size(); ++i) {
+    for (Run run : {space, math(Op("∪")), space}) runs.push_back(std::move(run));
+    runs.push_back(math(std::move(terms[i])));
+  }
+  return runs;
+}
+
+}  // namespace solveur::study::outline

@@ -1,0 +1,22 @@
+// Solution sets as a lesson writes them, laid out for the outline's printers:
+// ∅, ℝ, {x₁ ; x₂}, ℝ ∖ {x₀}, or intervals joined by ∪.
+#pragma once
+
+#include <vector>
+
+#include "study/lesson/outline.h"
+#include "study/solution_set.h"
+
+namespace solveur::study::outline {
+
+Formula SolutionSetFormula(const SolutionSet& set);
+
+// "S = {−3 − √22 ; −3 + √22}": the set of the equation f(x) = 0.
+Formula EquationSetFormula(const SolutionSet& set);
+
+// "f(x) < 0 ⇔ x ∈ ]−3 − √22 ; −3 + √22[" for one of kInequalities, `name`
+// being what is compared with 0: f(x), or 2x − 3 for the first degree. Its
+// formulas end where a line too short for it may break: after ⇔ and ∪.
+std::vector<Run> InequalityRuns(const Formula& name, Comparison comparison, const SolutionSet& set);
+
+}  // namespace solveur::study::outline

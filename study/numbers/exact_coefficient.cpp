@@ -1,0 +1,58 @@
+#include "study/numbers/exact_coefficient.h"
+
+#include <cstdint>
+#include <string>
+
+#include "solver/number_text.h"
+
+namespace solveur::study {
+namespace {
+
+// The digits as a whole number; they have no leading zero.
+Integer WholeOf(std::string_view digits) {
+  if (digits.size() <= 18) {
+    std::uint64_t n = 0;
+    for (char d : digits) n = n * 10 + static_cast<std::uint64_t>(d - '0');
+    return n;
+  }
+  // Boost reads a leading 0 as octal, hence the digits without it.
+  return Integer(std::string(digits));
+}
+
+}  // namespace
+
+ExactCoefficient ReadExactCoefficient(std::string_view text, std::string_view mark) {
+  ExactCoefficient out;
+  CoefficientParts parts;
+  if (!ScanCoefficient(text, mark, parts)) return out;
+  out.accepted = true;
+  out.negative = parts.negative;
+
+  // The significant digits M and the power e of M × 10^e.
+  std::string digits;
+  digits.reserve(parts.integerDigits.size() + parts.fractionDigits.size());
+  digits.append(parts.integerDigits).append(parts.fractionDigits);
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) {
+    out.zero = true;
+    return out;
+  }
+  const std::size_t last = digits.find_last_not_of('0');
+  const long power = (parts.exponentNegative ? -parts.exponent : parts.exponent) -
+                     static_cast<long>(parts.fractionDigits.size()) +
+                     static_cast<long>(digits.size() - 1 - last);
+  const auto significant = static_cast<long>(last - first + 1);
+  if (significant + (power > 0 ? power : -power) > kMaxCoefficientDigits) {
+    out.tooLong = true;
+    return out;
+  }
+
+  Integer m = WholeOf(std::string_view(digits).substr(first, last - first + 1));
+  if (parts.negative) m = -m;
+  const Integer scale =
+      boost::multiprecision::pow(Integer(10), static_cast<unsigned>(power > 0 ? power : -power));
+  out.value = power >= 0 ? Rational(m * scale) : Rational(m, scale);
+  return out;
+}
+
+}  // namespace solveur::study

@@ -1,0 +1,199 @@
+#include "study/print/json_printer.h"
+
+#include "study/numbers/decimal.h"
+#include "study/print/exact_text.h"
+#include "study/print/text_printer.h"
+#include "study/solution_set.h"
+
+namespace solveur::study {
+namespace {
+
+void Q(JsonWriter& w, const Rational& q) { w.String(JsonRational(q)); }
+
+// N, with the decimal the text shows beside a value that is not whole.
+void N(JsonWriter& w, const Real& x, std::string_view mark) {
+  w.BeginObject().Key("rational");
+  Q(w, x.rational);
+  if (!x.IsRational()) {
+    Q(w.Key("sqrt_factor"), x.sqrtFactor);
+    w.Key("sqrt_of").String(x.sqrtOf.str());
+  }
+  if (!IsWhole(x)) w.Key("decimal").String(Decimal(x, mark));
+  w.EndObject();
+}
+
+void BoundJson(JsonWriter& w, const Bound& bound, std::string_view mark) {
+  switch (bound.kind) {
+    case Bound::Kind::kMinusInfinity:
+      w.String("-inf");
+      return;
+    case Bound::Kind::kPlusInfinity:
+      w.String("+inf");
+      return;
+    case Bound::Kind::kFinite:
+      N(w, bound.value, mark);
+      return;
+  }
+  w.Null();
+}
+
+void SignsJson(JsonWriter& w, const std::vector<SignInterval>& signs, std::string_view mark) {
+  w.BeginArray();
+  for (const SignInterval& s : signs) {
+    w.BeginArray();
+    BoundJson(w, s.from, mark);
+    BoundJson(w, s.to, mark);
+    w.String(s.sign == Sign::kPositive ? "+" : s.sign == Sign::kNegative ? "-" : "0");
+    w.EndArray();
+  }
+  w.EndArray();
+}
+
+// {">": [intervals], ">=": …, "<": …, "<=": …}, each interval
+// {"from": …, "to": …, "from_closed": …, "to_closed": …}.
+void InequalitiesJson(JsonWriter& w, const std::vector<SignInterval>& signs,
+                      std::string_view mark) {
+  w.BeginObject();
+  for (const Comparison comparison : kInequalities) {
+    w.Key(comparison == Comparison::kGreater          ? ">"
+          : comparison == Comparison::kGreaterOrEqual ? ">="
+          : comparison == Comparison::kLess           ? "<"
+                                                      : "<=");
+    w.BeginArray();
+    for (const Interval& i : SolutionSetOf(signs, comparison)) {
+      w.BeginObject();
+      BoundJson(w.Key("from"), i.from, mark);
+      BoundJson(w.Key("to"), i.to, mark);
+      w.Key("from_closed").Bool(i.fromClosed).Key("to_closed").Bool(i.toClosed);
+      w.EndObject();
+    }
+    w.EndArray();
+  }
+  w.EndObject();
+}
+
+void Quadratic(JsonWriter& w, const Study& study) {
+  const QuadraticStudy& q = *study.quadratic;
+  const std::string_view mark = study.mark;
+  Q(w.Key("delta"), q.delta);
+  w.Key("roots").BeginArray();
+  if (q.rootsKind == RootsKind::kComplexPair) {
+    for (const Complex& z : q.complexRoots) {
+      w.BeginObject();
+      N(w.Key("re"), z.re, mark);
+      N(w.Key("im"), z.im, mark);
+      w.EndObject();
+    }
+  } else {
+    for (const Real& x : q.realRoots) N(w, x, mark);
+  }
+  w.EndArray();
+  Q(w.Key("sum"), q.sum);
+  Q(w.Key("product"), q.product);
+  w.Key("vertex").BeginObject();
+  Q(w.Key("x"), q.vertexX);
+  Q(w.Key("y"), q.vertexY);
+  w.EndObject();
+  w.Key("extremum").String(study.aPositive ? "minimum" : "maximum");
+  SignsJson(w.Key("signs"), q.signs, mark);
+  InequalitiesJson(w.Key("inequalities"), q.signs, mark);
+  w.Key("canonical").BeginObject();
+  Q(w.Key("a"), (*study.coefficients)[0]);
+  Q(w.Key("alpha"), q.vertexX);
+  Q(w.Key("beta"), q.vertexY);
+  w.EndObject();
+  const bool up = !study.aPositive;
+  w.Key("variations").BeginArray();
+  Q(w.BeginArray().String("-inf"), q.vertexX);
+  w.String(up ? "increasing" : "decreasing").EndArray();
+  Q(w.BeginArray(), q.vertexX);
+  w.String("+inf").String(up ? "decreasing" : "increasing").EndArray();
+  w.EndArray();
+}
+
+void Linear(JsonWriter& w, const LinearStudy& l, std::string_view mark) {
+  w.Key("roots");
+  switch (l.solutions) {
+    case LinearStudy::Solutions::kOne:
+      N(w.BeginArray(), l.root, mark);
+      w.EndArray();
+      break;
+    case LinearStudy::Solutions::kAll:
+      w.String("all");
+      break;
+    case LinearStudy::Solutions::kNone:
+      w.BeginArray().EndArray();
+      break;
+  }
+  SignsJson(w.Key("signs"), l.signs, mark);
+  InequalitiesJson(w.Key("inequalities"), l.signs, mark);
+}
+
+void ErrorObject(JsonWriter& w, std::string_view kind, std::string_view message) {
+  w.BeginObject().Key("kind").String(kind).Key("message").String(message).EndObject();
+}
+
+}  // namespace
+
+void StudyMembers(JsonWriter& w, const Study& study) {
+  if (study.coefficients) {
+    const auto& [a, b, c] = *study.coefficients;
+    Q(w.Key("a"), a);
+    Q(w.Key("b"), b);
+    Q(w.Key("c"), c);
+  } else {
+    // A value too long to study is left out; those that are not stay.
+    for (std::size_t i = 0; i < 3; ++i)
+      if (study.tooLong.known[i]) Q(w.Key(std::string(1, "abc"[i])), *study.tooLong.known[i]);
+  }
+  w.Key("degree").Integer(study.degree);
+  if (study.tooLong.axis) {
+    Q(w.Key("sum"), *study.tooLong.sum);
+    w.Key("vertex").BeginObject();
+    Q(w.Key("x"), *study.tooLong.axis);
+    w.EndObject();
+  }
+  if (study.degree == 2 && !study.quadratic)
+    w.Key("extremum").String(study.aPositive ? "minimum" : "maximum");
+  if (study.quadratic) Quadratic(w, study);
+  if (study.linear) Linear(w, *study.linear, study.mark);
+  w.Key("window_agrees");
+  if (study.windowAgrees) {
+    w.Bool(*study.windowAgrees);
+  } else {
+    w.Null();
+  }
+  w.Key("window").BeginObject().Key("fields").BeginArray();
+  for (const std::string& field : study.window.fields) w.String(field);
+  w.EndArray();
+  if (study.window.error != ErrorKind::kNone)
+    ErrorObject(w.Key("error"), KindName(study.window.error), ErrorBoxText(study.window.message));
+  w.EndObject();
+  if (study.tooLong.Any()) {
+    w.Key("too_long").BeginArray();
+    for (const std::string& name : study.tooLong.values) w.String(name);
+    w.EndArray();
+  }
+  w.Key("text").BeginArray();
+  for (const std::string& line : StudyLines(study)) w.String(line);
+  w.EndArray();
+}
+
+std::string StudyJson(const Study& study) {
+  JsonWriter w;
+  w.BeginObject();
+  StudyMembers(w, study);
+  return w.EndObject().Take();
+}
+
+std::string ErrorJson(std::string_view kind, std::string_view message) {
+  JsonWriter w;
+  ErrorObject(w.BeginObject().Key("error"), kind, message);
+  return w.EndObject().Take();
+}
+
+std::string ErrorJson(ErrorKind kind, std::string_view message) {
+  return ErrorJson(KindName(kind), ErrorBoxText(message));
+}
+
+}  // namespace solveur::study

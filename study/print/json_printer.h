@@ -1,0 +1,26 @@
+// The study as one JSON object, and the window's rejection as one error
+// object: what `solveur-cli --study --json` prints, one line each.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "study/print/json_writer.h"
+#include "study/study.h"
+
+namespace solveur::study {
+
+// {"a": …, "degree": …, …, "text": [the lines of StudyLines]} on one line.
+std::string StudyJson(const Study& study);
+
+// {"error": {"kind": "EConvertError", "message": "… ."}} on one line: the
+// kind's name and the window's error box text.
+std::string ErrorJson(ErrorKind kind, std::string_view message);
+// The same for a failure of the tool's own, its message as it stands.
+std::string ErrorJson(std::string_view kind, std::string_view message);
+
+// The study's members, into an object that `w` has begun, for a caller that
+// adds members of its own.
+void StudyMembers(JsonWriter& w, const Study& study);
+
+}  // namespace solveur::study

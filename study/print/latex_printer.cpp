@@ -1,0 +1,318 @@
+#include "study/print/latex_printer.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#include "study/print/latex_math.h"
+
+namespace solveur::study {
+namespace {
+
+using outline::Formula;
+using Kind = Formula::Kind;
+
+// Whether any number of the formula is too long for a fraction, a root or a
+// bracket, which TeX cannot break.
+bool IsLong(const Formula& f) {
+  if ((f.kind == Kind::kNumber || f.kind == Kind::kDecimal) && f.text.size() > kLongDigits)
+    return true;
+  for (const Formula& child : f.children)
+    if (IsLong(child)) return true;
+  return false;
+}
+
+// All the digits of the formula: a formula of many may not fit on a line,
+// though none of its numbers is long.
+std::size_t DigitCount(const Formula& f) {
+  std::size_t digits =
+      f.kind == Kind::kNumber || f.kind == Kind::kDecimal ? f.text.size() : std::size_t{0};
+  for (const Formula& child : f.children) digits += DigitCount(child);
+  return digits;
+}
+
+// A formula as wide as that may need to break.
+constexpr std::size_t kWideDigits = 40;
+
+bool IsWide(const Formula& f) { return IsLong(f) || DigitCount(f) > kWideDigits; }
+
+std::string_view OperatorLatex(std::string_view op) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kOperators = {{
+      {"−", "-"},
+      {"×", "\\times"},
+      {"±", "\\pm"},
+      {"≈", "\\approx"},
+      {"≤", "\\leq"},
+      {"≥", "\\geq"},
+      {"≠", "\\neq"},
+      {";", "\\mathbin{;}"},
+      {"∈", "\\in"},
+      {"∪", "\\cup"},
+      {"∖", "\\setminus"},
+      {"⇔", "\\Leftrightarrow"},
+      {"=", "="},
+      {"+", "+"},
+      {"<", "<"},
+      {">", ">"},
+  }};
+  for (const auto& [text, latex] : kOperators)
+    if (op == text) return latex;
+  return "?";
+}
+
+std::string SymbolLatex(std::string_view name) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kGreek = {{
+      {"Δ", "\\Delta"},
+      {"α", "\\alpha"},
+      {"β", "\\beta"},
+      {"∞", "\\infty"},
+  }};
+  for (const auto& [text, latex] : kGreek)
+    if (name == text) return std::string(latex);
+  std::string out;
+  for (const char c : name)
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) out += c;
+  return out.empty() ? "?" : out;
+}
+
+// Digits with break points every few digits when long.
+std::string NumberLatex(const std::string& digits) {
+  if (digits.size() <= kLongDigits) return digits;
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); i += 3) {
+    if (i > 0) text += kDigitBreak;
+    text.append(digits, i, 3);
+  }
+  return text;
+}
+
+bool IsCompound(const Formula& f) { return f.kind == Kind::kRow || f.kind == Kind::kProduct; }
+
+class FormulaWriter {
+ public:
+  explicit FormulaWriter(std::string_view mark) : mark_(mark) {}
+
+  std::string Write(const Formula& f) const {
+    const bool isLong = IsLong(f);
+    switch (f.kind) {
+      case Kind::kRow: {
+        std::string out;
+        for (const Formula& child : f.children) {
+          if (!out.empty()) out += ' ';
+          out += Write(child);
+        }
+        return out;
+      }
+      case Kind::kProduct: {
+        std::string out;
+        const Formula* previous = nullptr;
+        const bool wide = IsWide(f);
+        for (const Formula& child : f.children) {
+          // Two numbers side by side would read as one.
+          if (previous && IsNumeric(*previous) && StartsNumeric(child)) out += " \\times ";
+          // A wide product may break between its factors.
+          if (previous && wide) out += "\\allowbreak{}";
+          out += Write(child);
+          previous = &child;
+        }
+        return out;
+      }
+      case Kind::kSymbol:
+        return SymbolLatex(f.text);
+      case Kind::kNumber:
+        return NumberLatex(f.text);
+      case Kind::kDecimal:
+        return LatexDecimalText(f.text, mark_);
+      case Kind::kOperator:
+        return std::string(OperatorLatex(f.text));
+      case Kind::kFraction:
+        if (f.children.size() != 2) return "?";
+        if (isLong) return Grouped(f.children[0]) + "/" + Grouped(f.children[1]);
+        return "\\dfrac{" + Write(f.children[0]) + "}{" + Write(f.children[1]) + "}";
+      case Kind::kSquareRoot:
+        if (f.children.size() != 1) return "?";
+        if (isLong) return "\\surd(" + Write(f.children[0]) + ")";
+        return "\\sqrt{" + Write(f.children[0]) + "}";
+      case Kind::kPower:
+        if (f.children.size() != 2) return "?";
+        return (IsCompound(f.children[0]) ? "{" + Write(f.children[0]) + "}"
+                                          : Write(f.children[0])) +
+               "^{" + Write(f.children[1]) + "}";
+      case Kind::kSubscript:
+        if (f.children.size() != 2) return "?";
+        return Write(f.children[0]) + "_{" + Write(f.children[1]) + "}";
+      case Kind::kBrackets:
+        if (f.children.size() != 1) return "?";
+        // Brackets as tall as what they hold, but plain around what may
+        // have to break, which TeX cannot do between \left and \right.
+        if (isLong || DigitCount(f) > kWideDigits / 2) return "(" + Write(f.children[0]) + ")";
+        return "\\left(" + Write(f.children[0]) + "\\right)";
+      case Kind::kApply:
+        if (f.children.size() != 2) return "?";
+        return Write(f.children[0]) + "(" + Write(f.children[1]) + ")";
+      case Kind::kInfinity:
+        return "\\infty";
+      case Kind::kInterval: {
+        if (f.children.size() != 2) return "?";
+        const std::string open = isLong ? "" : "\\left", close = isLong ? "" : "\\right";
+        return open + (f.fromClosed ? "[" : "]") + Write(f.children[0]) + " \\mathbin{;} " +
+               Write(f.children[1]) + close + (f.toClosed ? "]" : "[");
+      }
+      case Kind::kSet: {
+        std::string out = "\\{";
+        for (std::size_t i = 0; i < f.children.size(); ++i)
+          out += (i == 0 ? "" : " \\mathbin{;} ") + Write(f.children[i]);
+        return out + "\\}";
+      }
+      case Kind::kNumberSet:
+        return f.text == "ℂ" ? "\\mathbb{C}" : "\\mathbb{R}";
+      case Kind::kEmptySet:
+        return "\\varnothing";
+    }
+    return "?";
+  }
+
+ private:
+  static bool IsNumeric(const Formula& f) {
+    return f.kind == Kind::kNumber || f.kind == Kind::kDecimal;
+  }
+  static bool StartsNumeric(const Formula& f) {
+    if (IsNumeric(f)) return true;
+    return (f.kind == Kind::kProduct || f.kind == Kind::kFraction) && !f.children.empty() &&
+           StartsNumeric(f.children.front());
+  }
+
+  // A fraction's part on one line: brackets around a sum.
+  std::string Grouped(const Formula& f) const {
+    return IsCompound(f) ? "(" + Write(f) + ")" : Write(f);
+  }
+
+  std::string mark_;
+};
+
+std::string Cell(const FormulaWriter& w, const Formula& f, std::string_view name) {
+  return "$" + (IsWide(f) && !name.empty() ? std::string(name) : w.Write(f)) + "$";
+}
+
+bool HasRoot(const Formula& f) {
+  if (f.kind == Kind::kSquareRoot) return true;
+  for (const Formula& child : f.children)
+    if (HasRoot(child)) return true;
+  return false;
+}
+
+// Columns wide enough for values with a root: −3 − √22, (1 + √5)/2.
+bool Wide(const std::vector<Formula>& bounds) {
+  for (const Formula& b : bounds)
+    if (HasRoot(b)) return true;
+  return false;
+}
+
+std::string Table(const std::string& init, const std::string& rows, bool wide) {
+  return "\\begin{center}\n\\begin{tikzpicture}\n\\tkzTabInit[lgt=2,espcl=" +
+         std::string(wide ? "3.5" : "2.5") + "]" + init + "\n" + rows +
+         "\n\\end{tikzpicture}\n\\end{center}\n";
+}
+
+// The names a lesson gives the finite bounds of a table, for those too long
+// for a cell.
+std::vector<std::string_view> BoundNames(std::size_t finite, bool variation) {
+  if (variation) return {"\\alpha"};
+  if (finite == 1) return {"x_0"};
+  return {"x_1", "x_2"};
+}
+
+std::string BoundsRow(const FormulaWriter& w, const std::vector<Formula>& bounds, bool variation) {
+  std::size_t finite = 0;
+  for (const Formula& b : bounds)
+    if (!(b.kind == Kind::kRow && b.children.size() == 2 && b.children[1].kind == Kind::kInfinity))
+      ++finite;
+  const std::vector<std::string_view> names = BoundNames(finite, variation);
+  std::string out;
+  std::size_t named = 0;
+  for (std::size_t i = 0; i < bounds.size(); ++i) {
+    const bool end = i == 0 || i + 1 == bounds.size();
+    const std::string_view name = !end && named < names.size() ? names[named++] : "";
+    out += (i == 0 ? "" : ", ") + Cell(w, bounds[i], name);
+  }
+  return out;
+}
+
+struct BlockWriter {
+  const FormulaWriter& w;
+  std::string_view mark;
+  std::string& out;
+  bool first = true;  // the study's first paragraph is its title
+
+  void operator()(const outline::Heading& h) const {
+    out += "\\subsubsection*{" + LatexText(h.text, mark) + "}\n";
+  }
+  void operator()(const outline::Paragraph& p) const {
+    std::string text;
+    for (const outline::Run& run : p.runs)
+      text += run.formula ? "$" + w.Write(*run.formula) + "$" : LatexText(run.text, mark);
+    out += first ? "\\subsection*{" + text + "}\n" : text + "\n\n";
+  }
+  void operator()(const outline::Chain& c) const {
+    std::string math;
+    bool isLong = false;
+    for (std::size_t i = 0; i < c.members.size(); ++i) {
+      if (i > 0 && i - 1 < c.relations.size())
+        math += c.relations[i - 1] == outline::Relation::kEquals ? " = " : " \\approx ";
+      math += w.Write(c.members[i]);
+      isLong = isLong || IsWide(c.members[i]);
+    }
+    // Display math never breaks; a long chain stands as a paragraph, where
+    // TeX breaks after a relation or between the digits.
+    out += isLong ? "\\begin{flushleft}\n$" + math + "$\n\\end{flushleft}\n"
+                  : "\\[ " + math + " \\]\n";
+  }
+  void operator()(const outline::SignTable& t) const {
+    std::string line = "\\tkzTabLine{";
+    for (std::size_t i = 0; i < t.bounds.size(); ++i) {
+      if (i > 0) {
+        const Sign sign = i - 1 < t.signs.size() ? t.signs[i - 1] : Sign::kZero;
+        line += ", " + std::string(TkzSign(sign)) + ", ";
+      }
+      if (i < t.zeroAt.size() && t.zeroAt[i]) line += "z";
+    }
+    line += "}";
+    // A first-degree expression too wide for the table's first column, by
+    // its name in the lesson.
+    const std::string name = IsWide(t.name) ? "bx + c" : w.Write(t.name);
+    out += Table("{$x$ / 1.4, $" + name + "$ / 1}{" + BoundsRow(w, t.bounds, false) + "}", line,
+                 Wide(t.bounds));
+  }
+  void operator()(const outline::VariationTable& t) const {
+    std::string var = "\\tkzTabVar{";
+    for (std::size_t i = 0; i < t.bounds.size(); ++i) {
+      // High where an increasing part ends or a decreasing one starts.
+      const bool high = i == 0 ? !t.increasing.empty() && !t.increasing[0]
+                               : i - 1 < t.increasing.size() && t.increasing[i - 1];
+      if (i > 0) var += ", ";
+      var += high ? "+/ " : "-/ ";
+      if (i < t.values.size() && t.values[i]) var += Cell(w, *t.values[i], "\\beta");
+    }
+    var += "}";
+    out +=
+        Table("{$x$ / 1.4, $" + w.Write(t.name) + "$ / 2.4}{" + BoundsRow(w, t.bounds, true) + "}",
+              var, Wide(t.bounds));
+  }
+  void operator()(const outline::WindowRemark& r) const { out += LatexText(r.text, mark) + "\n\n"; }
+};
+
+}  // namespace
+
+std::string OutlineFormulaLatex(const outline::Formula& formula, std::string_view mark) {
+  return FormulaWriter(mark).Write(formula);
+}
+
+std::string OutlineLatex(const outline::Document& document) {
+  const FormulaWriter writer(document.mark);
+  std::string out;
+  for (std::size_t i = 0; i < document.blocks.size(); ++i)
+    std::visit(BlockWriter{writer, document.mark, out, i == 0}, document.blocks[i]);
+  return out;
+}
+
+}  // namespace solveur::study

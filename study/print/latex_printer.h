@@ -1,0 +1,20 @@
+// The lesson outline written in LaTeX: its formulas with amsmath and amssymb,
+// its sign and variation tables with tkz-tab. Only knows how LaTeX writes a
+// fraction, a root, a sign, an interval or a table; the sentences are the
+// outline's.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "study/lesson/outline.h"
+
+namespace solveur::study {
+
+// A formula for math mode; `mark` is the run's decimal mark.
+std::string OutlineFormulaLatex(const outline::Formula& formula, std::string_view mark);
+
+// Every block of the outline in its order, for a document's body.
+std::string OutlineLatex(const outline::Document& document);
+
+}  // namespace solveur::study
