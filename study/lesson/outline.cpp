@@ -218,8 +218,14 @@ class Builder {
   // The inequalities that the sign table answers, `name` compared with 0.
   void Inequalities(const Formula& name, const std::vector<SignInterval>& signs) {
     Title("Inéquations");
-    for (const Comparison comparison : kInequalities)
-      Say(InequalityRuns(name, comparison, SolutionSetOf(signs, comparison)));
+    for (const Comparison comparison : kInequalities) {
+      std::vector<Run> runs;
+      for (Formula& piece : InequalityPieces(name, comparison, SolutionSetOf(signs, comparison))) {
+        if (!runs.empty()) runs.push_back(Words(" "));
+        runs.push_back(Math(std::move(piece)));
+      }
+      Say(std::move(runs));
+    }
   }
 
   void Discriminant() {

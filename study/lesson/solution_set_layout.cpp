@@ -1,6 +1,7 @@
 #include "study/lesson/solution_set_layout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "study/lesson/formula.h"
@@ -62,23 +63,21 @@ Formula EquationSetFormula(const SolutionSet& set) {
   return Row({Sym("S"), Op("="), SolutionSetFormula(set)});
 }
 
-std::vector<Run> InequalityRuns(const Formula& name, Comparison comparison,
-                                const SolutionSet& set) {
+std::vector<Formula> InequalityPieces(const Formula& name, Comparison comparison,
+                                      const SolutionSet& set) {
   const char* sign = comparison == Comparison::kGreater          ? ">"
                      : comparison == Comparison::kGreaterOrEqual ? "≥"
                      : comparison == Comparison::kLess           ? "<"
                                                                  : "≤";
   // ⇔ and ∪ as formulas of their own, set as the formulas around them are.
-  const auto math = [](Formula f) { return Run{{}, std::move(f)}; };
-  const Run space{" ", std::nullopt};
-  std::vector<Run> runs = {math(Row({name, Op(sign), Num(0)})), space, math(Op("⇔")), space};
+  std::vector<Formula> pieces = Items(Row({name, Op(sign), Num(0)}), Op("⇔"));
   std::vector<Formula> terms = UnionTerms(set);
-  runs.push_back(math(Row({Sym("x"), Op("∈"), std::move(terms.front())})));
+  pieces.push_back(Row({Sym("x"), Op("∈"), std::move(terms.front())}));
   for (std::size_t i = 1; i < terms.size(); ++i) {
-    for (Run run : {space, math(Op("∪")), space}) runs.push_back(std::move(run));
-    runs.push_back(math(std::move(terms[i])));
+    pieces.push_back(Op("∪"));
+    pieces.push_back(std::move(terms[i]));
   }
-  return runs;
+  return pieces;
 }
 
 }  // namespace solveur::study::outline

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "study/lesson/outline.h"
+#include "study/lesson/formula.h"
 #include "study/solution_set.h"
 
 namespace solveur::study::outline {
@@ -15,8 +15,10 @@ Formula SolutionSetFormula(const SolutionSet& set);
 Formula EquationSetFormula(const SolutionSet& set);
 
 // "f(x) < 0 ⇔ x ∈ ]−3 − √22 ; −3 + √22[" for one of kInequalities, `name`
-// being what is compared with 0: f(x), or 2x − 3 for the first degree. Its
-// formulas end where a line too short for it may break: after ⇔ and ∪.
-std::vector<Run> InequalityRuns(const Formula& name, Comparison comparison, const SolutionSet& set);
+// being what is compared with 0: f(x), or 2x − 3 for the first degree. In
+// pieces to be written one space apart, that end where a line too short for
+// it may break: after ⇔ and ∪.
+std::vector<Formula> InequalityPieces(const Formula& name, Comparison comparison,
+                                      const SolutionSet& set);
 
 }  // namespace solveur::study::outline
