@@ -62,7 +62,7 @@ std::string Fenced(std::string_view open, std::string_view inner, std::string_vi
   };
   return Row(fence(open) + std::string(inner) + fence(close));
 }
-std::string Brackets(const Formula& inside) {
+std::string Bracketed(const Formula& inside) {
   return Fenced("(", Ml(inside), ")", HoldsFraction(inside));
 }
 
@@ -99,9 +99,9 @@ std::string Ml(const Formula& f) {
     case Kind::kSubscript:
       return Element("msub", Ml(f.children[0]) + Ml(f.children[1]));
     case Kind::kBrackets:
-      return Brackets(f.children[0]);
+      return Bracketed(f.children[0]);
     case Kind::kApply:
-      return Row(Ml(f.children[0]) + Mo("\u2061") + Brackets(f.children[1]));
+      return Row(Ml(f.children[0]) + Mo("\u2061") + Bracketed(f.children[1]));
     case Kind::kInfinity:
       return Element("mi", "∞");
     case Kind::kInterval:
