@@ -5,9 +5,9 @@
 
 #include "study/lesson/formula.h"
 #include "study/lesson/solution_set_layout.h"
+#include "study/lesson/window_remark.h"
 #include "study/numbers/decimal.h"
 #include "study/numbers/exact_coefficient.h"
-#include "study/print/text_printer.h"
 
 namespace solveur::study::outline {
 

@@ -2,7 +2,6 @@
 // outline, with Unicode (√, ², −, ₁, ₂, ∞): what `solveur-cli --study` prints.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,17 +20,5 @@ std::string FormulaText(const outline::Formula& formula);
 // short decimal coefficients as decimals: "0,1x² + 0,3x − 0,4".
 std::string TrinomialText(const Rational& a, const Rational& b, const Rational& c,
                           std::string_view mark = {});
-
-// The sentence that says how the window's answer differs from the exact one;
-// empty when it agrees.
-std::string WindowDiffers(const Study& study);
-
-// The window's fields as one quotation: "Δ = 0 ; Il existe … ; -0,1 ; -0,1".
-std::string WindowFields(const std::array<std::string, 4>& fields);
-
-// What an answer of the window shows: `shows` (a verb, "affiche") and its
-// fields quoted, "s'arrête sur l'erreur « … »", or the fields written before
-// the error, then the error.
-std::string WindowSays(const WindowAnswer& answer, std::string_view shows);
 
 }  // namespace solveur::study
