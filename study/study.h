@@ -1,7 +1,8 @@
 // The exact study of a·x² + b·x + c, from the coefficient texts exactly as
 // typed: what a lycée lesson on the second degree asks for, as data. The
-// printers (text_printer.h, json_printer.h, ...) write it; nothing here is a
-// text for the reader, except the window's own texts kept for comparison.
+// lesson (lesson/outline.h) is made of it, the picture (picture/) drawn from
+// it, and the printers (print/) write them; nothing here is a text for the
+// reader, except the window's own texts kept for comparison.
 #pragma once
 
 #include <array>
@@ -12,52 +13,10 @@
 
 #include "solver/failure.h"
 #include "study/numbers/exact_number.h"
+#include "study/trinomial_facts.h"
+#include "study/window_check.h"
 
 namespace solveur::study {
-
-// What the window shows for the same texts (its four result fields, or the
-// error that stopped its solve after the coefficients were read).
-struct WindowAnswer {
-  std::array<std::string, 4> fields;  // Afficheur1 to Afficheur4
-  ErrorKind error = ErrorKind::kNone;
-  std::string message;  // the error's message, without a closing full stop
-};
-
-// How the exact roots fall, for a ≠ 0.
-enum class RootsKind : unsigned char {
-  kTwoReal,     // Δ > 0: realRoots = {x₁, x₂}, x₁ < x₂
-  kDouble,      // Δ = 0: realRoots = {x₀}
-  kComplexPair  // Δ < 0: complexRoots = {p − i·q√r, p + i·q√r}, q√r > 0
-};
-
-// The sign table: intervals in order from −∞ to +∞, the trinomial's sign
-// inside each; it is zero at each finite end.
-struct SignInterval {
-  Bound from, to;
-  Sign sign = Sign::kPositive;
-};
-
-// The second-degree study, a ≠ 0: the canonical form a(x − α)² + β, and f
-// decreasing then increasing (a > 0, β the minimum) or the reverse, turning
-// at x = α.
-struct QuadraticStudy {
-  Rational delta;    // b² − 4ac
-  Real rootOfDelta;  // √|Δ|, its squares taken out: √88 = 2√22
-  RootsKind rootsKind = RootsKind::kTwoReal;
-  std::vector<Real> realRoots;               // ascending
-  std::array<Complex, 2> complexRoots = {};  // when kComplexPair
-  Rational sum, product;                     // S = −b/a, P = c/a
-  Rational vertexX, vertexY;                 // α = −b/(2a), β = −Δ/(4a)
-  std::vector<SignInterval> signs;
-};
-
-// a = 0: b·x + c = 0.
-struct LinearStudy {
-  enum class Solutions : unsigned char { kOne, kAll, kNone };
-  Solutions solutions = Solutions::kOne;
-  Rational root;                    // −c/b, when kOne
-  std::vector<SignInterval> signs;  // when kOne: the sign of b·x + c on each side
-};
 
 // Why some of the study is left out: an exact value that would run to an
 // unreasonable length.
@@ -84,9 +43,9 @@ struct Study {
   bool aPositive = true;
   TooLong tooLong;
   WindowAnswer window;
-  // Whether the window's verdict and its shown numbers are those of the exact
-  // study, rounded as the window rounds (window_check.h); unknown when too
-  // long.
+  // What the window would show had it computed exactly (window_check.h), and
+  // whether that is what it shows; both unknown when too long.
+  std::optional<WindowAnswer> exactAnswer;
   std::optional<bool> windowAgrees;
 };
 

@@ -62,14 +62,13 @@ class ExactSolve {
 };
 
 // The steps of the window's solve after a ≠ 0 was read, in its order.
-bool Run(const Study& study, ExactSolve& s) {
-  const QuadraticStudy& q = *study.quadratic;
+bool Run(const QuadraticStudy& q, bool aPositive, ExactSolve& s) {
   double delta;
   if (!s.Store(Real(q.delta), delta) || !s.WriteShown(0, delta)) return false;
   switch (q.rootsKind) {
     case RootsKind::kTwoReal: {
       // The window's Racine 1 is (−b + √Δ)/(2a): the larger root when a > 0.
-      const std::size_t first = study.aPositive ? 1 : 0;
+      const std::size_t first = aPositive ? 1 : 0;
       double x1, x2;
       if (!s.Store(q.realRoots[first], x1) || !s.Store(q.realRoots[1 - first], x2)) return false;
       s.Write(1, kTwoRealRoots);
@@ -78,8 +77,7 @@ bool Run(const Study& study, ExactSolve& s) {
     case RootsKind::kComplexPair: {
       // The window's imaginary part √(−Δ)/(2a) has the sign of a.
       double re, im;
-      if (!s.Store(q.complexRoots[0].re, re) ||
-          !s.Store(q.complexRoots[study.aPositive ? 1 : 0].im, im))
+      if (!s.Store(q.complexRoots[0].re, re) || !s.Store(q.complexRoots[aPositive ? 1 : 0].im, im))
         return false;
       s.Write(1, kComplexRoots);
       if (!s.WriteShown(2, re)) return false;
@@ -100,21 +98,20 @@ bool Run(const Study& study, ExactSolve& s) {
 
 }  // namespace
 
-WindowAnswer ExactAnswer(const Study& study) {
-  ExactSolve solve(study.mark);
-  if (study.degree < 2) {
-    const auto& [a, b, c] = *study.coefficients;
+WindowAnswer ExactAnswer(const std::array<Rational, 3>& coefficients,
+                         const std::optional<QuadraticStudy>& quadratic, std::string_view mark) {
+  ExactSolve solve(mark);
+  const auto& [a, b, c] = coefficients;
+  if (!quadratic) {
     solve.Write(1, b == 0 && c == 0 ? kAllZero : kAIsZero);
   } else {
-    Run(study, solve);
+    Run(*quadratic, a > 0, solve);
   }
   return std::move(solve).Answer();
 }
 
-std::optional<bool> WindowAgrees(const Study& study) {
-  if (!study.coefficients) return std::nullopt;
-  const WindowAnswer exact = ExactAnswer(study);
-  return study.window.fields == exact.fields && study.window.error == exact.error;
+bool WindowAgrees(const WindowAnswer& window, const WindowAnswer& exact) {
+  return window.fields == exact.fields && window.error == exact.error;
 }
 
 }  // namespace solveur::study

@@ -42,7 +42,9 @@ void StudyAndPrint(benchmark::State& state, std::string a, std::string b, std::s
 // would give exactly: the exact values to doubles, shown as the window shows.
 void WindowCheck(benchmark::State& state, std::string a, std::string b, std::string c) {
   const solveur::study::Study study = StudyTrinomial(a, b, c, ",").study;
-  for (auto _ : state) benchmark::DoNotOptimize(solveur::study::WindowAgrees(study));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        solveur::study::ExactAnswer(*study.coefficients, study.quadratic, study.mark));
 }
 
 // The picture of a study already made: its frame laid out, then drawn.

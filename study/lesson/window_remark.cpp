@@ -114,7 +114,7 @@ std::string WindowSays(const WindowAnswer& answer, std::string_view shows) {
 
 std::string WindowDiffers(const Study& study) {
   if (study.windowAgrees.value_or(true)) return "";
-  const WindowAnswer exact = ExactAnswer(study);
+  const WindowAnswer& exact = *study.exactAnswer;
   return "Attention : la fenêtre, qui calcule en virgule flottante, " +
          WindowSays(study.window, "affiche") + ", alors que le calcul exact, arrondi comme elle, " +
          WindowSays(exact, "donne") + "." + TiesBetween(study, exact);

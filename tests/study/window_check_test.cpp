@@ -111,7 +111,8 @@ TEST(WindowCheck, ExactAnswerIsAssembledAsTheWindowDoes) {
     SCOPED_TRACE(std::string(t.a) + " " + t.b + " " + t.c);
     const StudyOutcome o = StudyTrinomial(t.a, t.b, t.c, ",");
     ASSERT_TRUE(o.Studied());
-    const WindowAnswer exact = ExactAnswer(o.study);
+    const WindowAnswer exact = ExactAnswer(*o.study.coefficients, o.study.quadratic, ",");
+    EXPECT_EQ(o.study.exactAnswer->fields, exact.fields);
     EXPECT_EQ(exact.fields, t.fields);
     EXPECT_EQ(exact.error, ErrorKind::kNone);
   }
