@@ -17,6 +17,45 @@ Integer RoundHalfEven(const Integer& n, const Integer& d) {
   return q;
 }
 
+// n thousandths as the window lays out a shown number, the fraction kept to
+// at least `places` digits below 10^15. The places are counted on the digits
+// themselves: the written text cannot say where a mark that is a digit, a
+// sign or an "E" stands.
+std::string LaidOut(Integer n, std::string_view mark, std::size_t places) {
+  std::string out;
+  if (n < 0) {
+    out += '-';
+    n = -n;
+  }
+  std::string digits = n.str();
+  // Below 10^15: the whole part, then the thousandths, their trailing zeros
+  // dropped down to `places`.
+  if (digits.size() <= 18) {
+    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+    const std::size_t whole = digits.size() - 3;
+    out.append(digits, 0, whole);
+    std::string fraction = digits.substr(whole);
+    while (fraction.size() > places && fraction.back() == '0') fraction.pop_back();
+    if (!fraction.empty()) out.append(mark).append(fraction);
+    return out;
+  }
+  // Fifteen significant digits of n / 1000, ties to even.
+  const std::size_t drop = digits.size() - 15;
+  Integer scaled = RoundHalfEven(n, boost::multiprecision::pow(Integer(10), drop));
+  long exponent = static_cast<long>(digits.size()) - 4;
+  std::string kept = scaled.str();
+  if (kept.size() > 15) {  // rounded up to a power of ten
+    kept.pop_back();
+    ++exponent;
+  }
+  while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
+  out += kept[0];
+  if (kept.size() > 1) out.append(mark).append(kept, 1);
+  out += 'E';
+  out += std::to_string(exponent);
+  return out;
+}
+
 }  // namespace
 
 Integer Thousandths(const Real& x) {
@@ -44,49 +83,12 @@ bool IsExactDecimal(const Real& x) {
          std::all_of(digits.begin() + 15, digits.end(), [](char d) { return d == '0'; });
 }
 
-std::string ThreePlaces(const Real& x, std::string_view mark) {
-  std::string text = Decimal(x, mark);
-  if (IsExactDecimal(x) || text.find('E') != std::string::npos) return text;
-  const std::size_t at = text.find(mark);
-  const std::size_t places = at == std::string::npos ? 0 : text.size() - at - mark.size();
-  if (at == std::string::npos) text += mark;
-  return text.append(3 - places, '0');
+std::string Decimal(const Real& x, std::string_view mark) {
+  return LaidOut(Thousandths(x), mark, 0);
 }
 
-std::string Decimal(const Real& x, std::string_view mark) {
-  Integer n = Thousandths(x);
-  if (n == 0) return "0";
-  std::string out;
-  if (n < 0) {
-    out += '-';
-    n = -n;
-  }
-  std::string digits = n.str();
-  // Below 10^15: the whole part, then the thousandths without trailing zeros.
-  if (digits.size() <= 18) {
-    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-    const std::size_t whole = digits.size() - 3;
-    out.append(digits, 0, whole);
-    std::string fraction = digits.substr(whole);
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    if (!fraction.empty()) out.append(mark).append(fraction);
-    return out;
-  }
-  // Fifteen significant digits of n / 1000, ties to even.
-  const std::size_t drop = digits.size() - 15;
-  Integer scaled = RoundHalfEven(n, boost::multiprecision::pow(Integer(10), drop));
-  long exponent = static_cast<long>(digits.size()) - 4;
-  std::string kept = scaled.str();
-  if (kept.size() > 15) {  // rounded up to a power of ten
-    kept.pop_back();
-    ++exponent;
-  }
-  while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
-  out += kept[0];
-  if (kept.size() > 1) out.append(mark).append(kept, 1);
-  out += 'E';
-  out += std::to_string(exponent);
-  return out;
+std::string ThreePlaces(const Real& x, std::string_view mark) {
+  return IsExactDecimal(x) ? Decimal(x, mark) : LaidOut(Thousandths(x), mark, 3);
 }
 
 }  // namespace solveur::study

@@ -1,0 +1,90 @@
+// The study under a decimal mark that the window's grammar reads as part of
+// a number (a digit, a sign, an "e") or that cannot be seen. solveur-cli
+// refuses such a mark, but the window takes whatever the locale gives, and
+// the study must then write its decimals with it rather than abort.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "study/documents/latex_document.h"
+#include "study/numbers/decimal.h"
+#include "study/picture/svg_printer.h"
+#include "study/picture/tikz_printer.h"
+#include "study/print/json_printer.h"
+#include "study/print/mathml_printer.h"
+#include "study/print/text_printer.h"
+#include "study/study.h"
+
+namespace solveur::study {
+namespace {
+
+// The places are counted on the digits: looked for in the written text, a
+// mark that is a digit was found among the whole part's digits, and the
+// padding's length went below zero.
+TEST(DecimalMark, ThreePlacesCountTheDigitsNotTheText) {
+  const struct {
+    Real x;
+    const char* mark;
+    std::string text;
+  } cases[] = {
+      {Real(-3, -1, 22), "1", "-71690"},
+      {Real(Rational(-1, 2), Rational(1, 2), 3), "3", "03366"},
+      {Rational(1, 3), "3", "03333"},
+      {Rational(-1, 10000), "0", "00000"},
+      {Rational(4996, 10000), "E", "0E500"},  // not taken for an exponent
+      {Real(0, 1, 2), "-", "1-414"},
+      {Rational(2, 3), " ", "0 667"},
+      {Rational(Integer("1234567890123456789"), 10), "1", "1123456789012346E17"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ThreePlaces(c.x, c.mark), c.text) << c.text;
+}
+
+struct Equation {
+  const char *a, *b, *c;
+};
+
+class AnyMark : public testing::TestWithParam<std::tuple<const char*, Equation>> {};
+
+// The study and every printer of it: each gives something, or the study
+// returns the window's error.
+TEST_P(AnyMark, StudiesOrSaysTheWindowsError) {
+  const auto& [mark, e] = GetParam();
+  const StudyOutcome outcome = StudyTrinomial(e.a, e.b, e.c, mark);
+  if (!outcome.Studied()) {
+    EXPECT_FALSE(outcome.message.empty());
+    return;
+  }
+  const Study& study = outcome.study;
+  EXPECT_FALSE(StudyLines(study).empty());
+  EXPECT_FALSE(StudyJson(study).empty());
+  EXPECT_FALSE(StudyMathMl(study).empty());
+  EXPECT_FALSE(StudyLatexBody(study).empty());
+  EXPECT_FALSE(ParabolaSvg(study).empty());
+  EXPECT_FALSE(ParabolaTikz(study).empty());
+}
+
+// The inputs that aborted, and texts that the window reads as a decimal
+// only under such a mark ("1e5" is 1,5 when the mark is "e").
+INSTANTIATE_TEST_SUITE_P(
+    Marks, AnyMark,
+    testing::Combine(testing::Values("0", "1", "6", "7", "9", "e", "E", "-", "+", " ", "\t", "\x01",
+                                     "\x7F", "\u00A0"),
+                     testing::Values(Equation{"1", "1", "1"}, Equation{"141", "1", "784"},
+                                     Equation{"1e-310", "1", "0123456789012345"},
+                                     Equation{"2", "1e5", "-1-5"}, Equation{"0,5", "1", "1"})));
+
+TEST(DecimalMark, ADigitMarkStandsWhereTheDecimalsBegin) {
+  const StudyOutcome outcome = StudyTrinomial("1", "1", "1", "1");
+  ASSERT_TRUE(outcome.Studied());
+  bool seen = false;
+  for (const std::string& line : StudyLines(outcome.study))
+    if (line.starts_with("√(−Δ)")) {
+      EXPECT_TRUE(line.ends_with("≈ 11732")) << line;
+      seen = true;
+    }
+  EXPECT_TRUE(seen);
+}
+
+}  // namespace
+}  // namespace solveur::study
