@@ -1,6 +1,9 @@
 #include "cli/command_line.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <utility>
 
 #include "solver/utf8.h"
 
@@ -21,6 +24,50 @@ std::optional<Number> WholeNumber(std::string_view text, Number low, Number high
 // An argument as the complaint quotes it: itself, when it is text.
 std::string Quoted(std::string_view arg) {
   return IsValidUtf8(arg) ? std::string(arg) : "(texte non UTF-8)";
+}
+
+// The code point of `character`, one well-formed UTF-8 character.
+char32_t CodePointOf(std::string_view character) {
+  const auto lead = static_cast<unsigned char>(character[0]);
+  if (lead < 0x80) return lead;
+  const std::size_t size = character.size();
+  char32_t c = lead & (0x7F >> size);
+  for (std::size_t i = 1; i < size; ++i)
+    c = (c << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
+  return c;
+}
+
+// Unicode's White_Space characters beyond the control characters.
+bool IsBlank(char32_t c) {
+  return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+         c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string CodeName(char32_t c) {
+  char name[12];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<std::uint32_t>(c));
+  return name;
+}
+
+// Why `mark`, one character, cannot separate a number's decimals, or nothing
+// when it can. The window's grammar reads a digit, a sign or an "e" as part
+// of the number before it looks for the mark, and would write results such
+// as "015" for 0,5; a blank or a control character cannot be seen.
+std::optional<std::string> WhyNotAMark(std::string_view mark) {
+  const std::string head = "--decimal-mark attend un séparateur décimal, pas ";
+  const char32_t c = CodePointOf(mark);
+  if (c >= '0' && c <= '9')
+    return head + "le chiffre « " + std::string(mark) +
+           " », qui se lirait comme un chiffre du nombre";
+  if (c == '+' || c == '-')
+    return head + "le signe « " + std::string(mark) + " », qui se lirait comme le signe du nombre";
+  if (c == 'e' || c == 'E')
+    return head + "« " + std::string(mark) + " », qui annonce l'exposant (comme dans 1" +
+           std::string(mark) + "3)";
+  if (IsBlank(c)) return head + "un espace (" + CodeName(c) + "), qui couperait le nombre en deux";
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+    return head + "un caractère de contrôle (" + CodeName(c) + "), qui ne s'affiche pas";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -78,6 +125,7 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
       if (!IsOneCharacter(mark))
         return UsageError{"--decimal-mark attend un seul caractère, pas « " + std::string(mark) +
                           " »"};
+      if (std::optional<std::string> why = WhyNotAMark(mark)) return UsageError{std::move(*why)};
       options.decimalMark = mark;
     } else {
       return UsageError{"option inconnue : " + std::string(arg)};
@@ -159,7 +207,8 @@ std::string_view UsageText() {
          "l'étude complète de chacune. La même graine donne la même feuille partout.\n"
          "\n"
          "Options, reconnues seulement avant le premier coefficient :\n"
-         "  --decimal-mark C  le séparateur décimal, un seul caractère\n"
+         "  --decimal-mark C  le séparateur décimal, un seul caractère, ni chiffre, ni\n"
+         "                    signe, ni e ou E, ni espace, ni caractère de contrôle\n"
          "                    (par défaut celui des réglages régionaux)\n"
          "  --trace           ajoute les valeurs de travail stockées, au format %a de C\n"
          "  --study           l'étude exacte au lieu de la résolution de la fenêtre\n"

@@ -16,6 +16,8 @@ const std::string kNotText = "\xED\xA0\x80";
 const std::string kNotText = "\xE9";
 #endif
 
+const std::string kNotAMark = "--decimal-mark attend un séparateur décimal, pas ";
+
 struct UsageCase {
   std::vector<std::string> args;
   std::string complaint;
@@ -44,6 +46,30 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--decimal-mark", "é."}, "--decimal-mark attend un seul caractère, pas « é. »"},
         UsageCase{{"--decimal-mark", kNotText},
                   "la valeur de --decimal-mark n'est pas un texte UTF-8 valide"},
+        // What the window's grammar would read as part of the number, or what
+        // cannot be seen, in every mode.
+        UsageCase{{"--decimal-mark", "1", "--study", "--", "1", "1", "1"},
+                  kNotAMark + "le chiffre « 1 », qui se lirait comme un chiffre du nombre"},
+        UsageCase{{"--decimal-mark", "0"},
+                  kNotAMark + "le chiffre « 0 », qui se lirait comme un chiffre du nombre"},
+        UsageCase{{"--decimal-mark", "-", "1", "2", "3"},
+                  kNotAMark + "le signe « - », qui se lirait comme le signe du nombre"},
+        UsageCase{{"--decimal-mark", "+", "--study"},
+                  kNotAMark + "le signe « + », qui se lirait comme le signe du nombre"},
+        UsageCase{{"--decimal-mark", "e", "--study", "--latex"},
+                  kNotAMark + "« e », qui annonce l'exposant (comme dans 1e3)"},
+        UsageCase{{"--decimal-mark", "E", "--worksheet", "3"},
+                  kNotAMark + "« E », qui annonce l'exposant (comme dans 1E3)"},
+        UsageCase{{"--decimal-mark", " "},
+                  kNotAMark + "un espace (U+0020), qui couperait le nombre en deux"},
+        UsageCase{{"--decimal-mark", "\u202F", "--study", "--json"},
+                  kNotAMark + "un espace (U+202F), qui couperait le nombre en deux"},
+        UsageCase{{"--decimal-mark", "\t"},
+                  kNotAMark + "un caractère de contrôle (U+0009), qui ne s'affiche pas"},
+        UsageCase{{"--decimal-mark", "\x7F"},
+                  kNotAMark + "un caractère de contrôle (U+007F), qui ne s'affiche pas"},
+        UsageCase{{"--decimal-mark", "\u0085"},
+                  kNotAMark + "un caractère de contrôle (U+0085), qui ne s'affiche pas"},
         UsageCase{{"--trace", "--bogus"}, "option inconnue : --bogus"},
         UsageCase{{"--decimal-mark=,"}, "option inconnue : --decimal-mark=,"},
         UsageCase{
