@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "study/numbers/decimal.h"
+
 namespace solveur::study::outline {
 
 using boost::multiprecision::denominator;
@@ -141,31 +143,8 @@ Formula BoundFormula(const Bound& bound) {
 }
 
 std::optional<std::string> ShortDecimal(const Rational& q, std::string_view mark) {
-  if (mark.empty()) return std::nullopt;
-  // q = n / (2^i 5^j) has as many places as the larger of i and j.
-  Integer d = denominator(q);
-  int places = 0;
-  Integer scale = 1;
-  while (d != 1 && places <= kShortDecimalPlaces) {
-    if (d % 10 == 0) {
-      d /= 10;
-    } else if (d % 2 == 0) {
-      d /= 2;
-    } else if (d % 5 == 0) {
-      d /= 5;
-    } else {
-      return std::nullopt;
-    }
-    ++places;
-    scale *= 10;
-  }
-  if (d != 1 || places == 0 || places > kShortDecimalPlaces) return std::nullopt;
-  const Integer scaled = abs(numerator(q)) * (scale / denominator(q));
-  std::string digits = scaled.str();
-  if (digits.size() <= static_cast<std::size_t>(places))
-    digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
-  return digits.substr(0, digits.size() - static_cast<std::size_t>(places)) + std::string(mark) +
-         digits.substr(digits.size() - static_cast<std::size_t>(places));
+  if (mark.empty() || denominator(q) == 1) return std::nullopt;
+  return ExactDecimal(abs(q), mark);
 }
 
 Formula CoefficientFormula(const Rational& q, std::string_view mark) {

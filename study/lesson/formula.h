@@ -46,9 +46,6 @@ struct Formula {
   friend bool operator==(const Formula&, const Formula&) = default;
 };
 
-// A coefficient is written as a decimal when it has at most this many places.
-inline constexpr int kShortDecimalPlaces = 10;
-
 // The items moved into a vector, where a braced list would copy each subtree.
 template <class... F>
 std::vector<Formula> Items(F&&... items) {
@@ -87,8 +84,8 @@ Formula Negated(Formula f);
 void Append(Formula& row, Formula f);
 bool LeadsWithMinus(const Formula& f);
 
-// q's decimal in `mark` when it has at most kShortDecimalPlaces places and
-// at least one: "0,1", "12,75"; unsigned.
+// q's decimal in `mark` when it has at most kExactPlaces places (decimal.h)
+// and at least one: "0,1", "12,75"; unsigned.
 std::optional<std::string> ShortDecimal(const Rational& q, std::string_view mark);
 // q as a short decimal where it has one, otherwise as a fraction.
 Formula CoefficientFormula(const Rational& q, std::string_view mark);

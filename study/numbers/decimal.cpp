@@ -17,6 +17,35 @@ Integer RoundHalfEven(const Integer& n, const Integer& d) {
   return q;
 }
 
+// n / d to the nearest whole number, ties away from zero, as taught at
+// school; d > 0.
+Integer RoundHalfAway(const Integer& n, const Integer& d) {
+  const Integer q = FloorDiv(n, d);
+  const Integer twice = 2 * (n - q * d);
+  if (twice > d || (twice == d && n >= 0)) return q + 1;
+  return q;
+}
+
+Integer PowerOfTen(int exponent) { return boost::multiprecision::pow(Integer(10), exponent); }
+
+// x·10^places to the nearest whole number; `school` rounds a rational's ties
+// away from zero, otherwise to even. places ≥ 0.
+Integer Scaled(const Real& x, int places, bool school) {
+  const Integer scale = PowerOfTen(places);
+  const Rational p = x.rational * scale;
+  if (x.IsRational())
+    return school ? RoundHalfAway(numerator(p), denominator(p))
+                  : RoundHalfEven(numerator(p), denominator(p));
+  // p + q√r is irrational, so never a tie: ⌊p + q√r + 1/2⌋ is the nearest
+  // whole number. With D = 2·pd·qd, p + q√r + 1/2 = (A + B√r) / D.
+  const Rational q = x.sqrtFactor * scale;
+  const Integer &pn = numerator(p), &pd = denominator(p), &qn = numerator(q), &qd = denominator(q);
+  const Integer d = 2 * pd * qd, a = 2 * pn * qd + pd * qd, b = 2 * qn * pd;
+  // t = ⌊|B|√r⌋; |B|√r lies strictly between t and t + 1.
+  const Integer t = boost::multiprecision::sqrt(b * b * x.sqrtOf);
+  return b > 0 ? FloorDiv(a + t, d) : FloorDiv(a - t - 1, d);
+}
+
 // n thousandths as the window lays out a shown number, the fraction kept to
 // at least `places` digits below 10^15. The places are counted on the digits
 // themselves: the written text cannot say where a mark that is a digit, a
@@ -56,39 +85,95 @@ std::string LaidOut(Integer n, std::string_view mark, std::size_t places) {
   return out;
 }
 
-}  // namespace
-
-Integer Thousandths(const Real& x) {
-  const Rational p = x.rational * 1000;
-  if (x.IsRational()) return RoundHalfEven(numerator(p), denominator(p));
-  // p + q√r is irrational, so never a tie: ⌊p + q√r + 1/2⌋ is the nearest
-  // whole number. With D = 2·pd·qd, p + q√r + 1/2 = (A + B√r) / D.
-  const Rational q = x.sqrtFactor * 1000;
-  const Integer &pn = numerator(p), &pd = denominator(p), &qn = numerator(q), &qd = denominator(q);
-  const Integer d = 2 * pd * qd, a = 2 * pn * qd + pd * qd, b = 2 * qn * pd;
-  // t = ⌊|B|√r⌋; |B|√r lies strictly between t and t + 1.
-  const Integer t = boost::multiprecision::sqrt(b * b * x.sqrtOf);
-  return b > 0 ? FloorDiv(a + t, d) : FloorDiv(a - t - 1, d);
-}
-
-bool IsWhole(const Real& x) { return x.IsRational() && denominator(x.rational) == 1; }
-
-bool IsExactDecimal(const Real& x) {
+// Whether Decimal(x) is x itself: a whole number of thousandths that its
+// fifteen significant digits hold from 10^15 on, "1E20".
+bool HeldByDecimal(const Real& x) {
   if (!x.IsRational()) return false;
   const Rational thousandths = x.rational * 1000;
   if (denominator(thousandths) != 1) return false;
-  // From 10^15 on, Decimal keeps fifteen significant digits.
   const std::string digits = abs(numerator(thousandths)).str();
   return digits.size() <= 18 ||
          std::all_of(digits.begin() + 15, digits.end(), [](char d) { return d == '0'; });
 }
 
-std::string Decimal(const Real& x, std::string_view mark) {
-  return LaidOut(Thousandths(x), mark, 0);
+// Below 0,0001 the three significant digits take a power of ten.
+constexpr int kPlainPlaces = 6;
+
+// x ≠ 0, whose thousandth reads 0, to three significant digits: "0,000333",
+// "-1,23E-7"; school rounding.
+LessonDecimal SignificantDigits(const Real& x, std::string_view mark) {
+  const auto enough = [&](int places) { return abs(Scaled(x, places, true)) >= 100; };
+  // The fewest places that give three digits: doubled until enough, then
+  // halved down; x ≠ 0 bounds the search.
+  int high = 4;
+  while (!enough(high)) high *= 2;
+  int low = high / 2;  // not enough (or the thousandth, 3)
+  while (high - low > 1) {
+    const int middle = low + (high - low) / 2;
+    (enough(middle) ? high : low) = middle;
+  }
+  const Integer n = Scaled(x, high, true);
+  const bool exact = x.IsRational() && denominator(x.rational * PowerOfTen(high)) == 1;
+  std::string digits = abs(n).str();  // three digits: 100 to 995
+  std::string out = n < 0 ? "-" : "";
+  if (high <= kPlainPlaces) {
+    out.append("0").append(mark).append(static_cast<std::size_t>(high) - 3, '0').append(digits);
+    return {std::move(out), exact};
+  }
+  if (exact)
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  out += digits[0];
+  if (digits.size() > 1) out.append(mark).append(digits, 1);
+  out.append("E-").append(std::to_string(high - 2));
+  return {std::move(out), exact};
 }
 
+}  // namespace
+
+Integer Thousandths(const Real& x) { return Scaled(x, 3, false); }
+
+bool IsWhole(const Real& x) { return x.IsRational() && denominator(x.rational) == 1; }
+
+std::optional<std::string> ExactDecimal(const Rational& q, std::string_view mark) {
+  // q = n / (2^i 5^j) has as many places as the larger of i and j.
+  Integer d = denominator(q);
+  int twos = 0, fives = 0;
+  while (twos <= kExactPlaces && bit_test(d, 0) == 0) {
+    d >>= 1;
+    ++twos;
+  }
+  while (fives <= kExactPlaces && d % 5 == 0) {
+    d /= 5;
+    ++fives;
+  }
+  const int places = std::max(twos, fives);
+  if (d != 1 || places > kExactPlaces) return std::nullopt;
+  std::string digits = abs(numerator(q) * (PowerOfTen(places) / denominator(q))).str();
+  const auto count = static_cast<std::size_t>(places);
+  if (digits.size() <= count) digits.insert(0, count + 1 - digits.size(), '0');
+  std::string out = q < 0 ? "-" : "";
+  out.append(digits, 0, digits.size() - count);
+  if (count > 0) out.append(mark).append(digits, digits.size() - count);
+  return out;
+}
+
+LessonDecimal LessonDecimalOf(const Real& x, std::string_view mark) {
+  const bool large = abs(x.rational) >= Rational(PowerOfTen(15));
+  if (x.IsRational() && !large)
+    if (std::optional<std::string> exact = ExactDecimal(x.rational, mark)) return {*exact, true};
+  if (x.IsRational() && large && HeldByDecimal(x)) return {Decimal(x, mark), true};
+  if (x != Real(0) && Thousandths(x) == 0) return SignificantDigits(x, mark);
+  return {LaidOut(Thousandths(x), mark, 3), false};
+}
+
+bool IsExactDecimal(const Real& x) { return LessonDecimalOf(x, ",").exact; }
+
 std::string ThreePlaces(const Real& x, std::string_view mark) {
-  return IsExactDecimal(x) ? Decimal(x, mark) : LaidOut(Thousandths(x), mark, 3);
+  return LessonDecimalOf(x, mark).text;
+}
+
+std::string Decimal(const Real& x, std::string_view mark) {
+  return LaidOut(Thousandths(x), mark, 0);
 }
 
 }  // namespace solveur::study

@@ -31,8 +31,8 @@ TEST(DecimalMark, ThreePlacesCountTheDigitsNotTheText) {
       {Real(-3, -1, 22), "1", "-71690"},
       {Real(Rational(-1, 2), Rational(1, 2), 3), "3", "03366"},
       {Rational(1, 3), "3", "03333"},
-      {Rational(-1, 10000), "0", "00000"},
-      {Rational(4996, 10000), "E", "0E500"},  // not taken for an exponent
+      {Rational(-1, 10000), "0", "-000001"},  // exact, in full
+      {Rational(1499, 3000), "E", "0E500"},   // not taken for an exponent
       {Real(0, 1, 2), "-", "1-414"},
       {Rational(2, 3), " ", "0 667"},
       {Rational(Integer("1234567890123456789"), 10), "1", "1123456789012346E17"},

@@ -45,7 +45,9 @@ TEST(Decimal, RoundsToThreePlacesAsTheWindowWrites) {
 }
 
 // A rounded value keeps its three places; an exact one is written as it is,
-// however large, while fifteen significant digits hold it.
+// up to ten places, and however large while fifteen significant digits hold
+// it; a value whose thousandth reads 0 keeps three significant digits and
+// its sign, so that "≈ 0,000" never hides it.
 TEST(Decimal, ThreePlacesWhereRounded) {
   const struct {
     Real x;
@@ -56,8 +58,23 @@ TEST(Decimal, ThreePlacesWhereRounded) {
       {Rational(-3), true, "-3"},
       {Real(-3, -1, 22), false, "-7,690"},
       {Rational(1, 3), false, "0,333"},
-      {Rational(-1, 10000), false, "0,000"},
-      {Rational(4996, 10000), false, "0,500"},
+      {Rational(-1, 10000), true, "-0,0001"},
+      {Rational(674881, 400), true, "1687,2025"},
+      {Rational(-1, 2000), true, "-0,0005"},
+      {Rational(1, 40000), true, "0,000025"},
+      {Rational(1, 1024), true, "0,0009765625"},  // ten places
+      {Rational(1, 2048), false, "0,000488"},     // eleven: rounded
+      {Rational(1, 3000), false, "0,000333"},
+      {Rational(-1, 6000), false, "-0,000167"},  // 0,0001666…: rounded up, at school
+      {Rational(1, 3000000), false, "3,33E-7"},
+      {Rational(-1, Integer("1000000000000")), true, "-1E-12"},
+      {Rational(-1, Integer("2000000000000")), true, "-5E-13"},
+      {Rational(1, 8000000000), true, "1,25E-10"},
+      {Rational(-1, 7000000000), false, "-1,43E-10"},
+      {Real(-Rational(1, 2000), Rational(1, 1000000), 3), false, "-0,000498"},
+      // The smaller root of x² + 10^9 x + 1, about −10^-9: past a cancellation.
+      {Real(-500000000, 1, Integer("249999999999999999")), false, "-1,00E-9"},
+      {Rational(1499, 3000), false, "0,500"},  // 0,49966…
       {Rational(Integer("100000000000000000000")), true, "1E20"},
       {Rational(Integer("1234567890123456789"), 10), false, "1,23456789012346E17"},
       {Rational(Integer("999999999999999999"), 1), false, "1E18"},

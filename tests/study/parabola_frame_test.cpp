@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"1", "-2E50", "1E100", 2, {"1E50"}, false},
         Case{"1E-300", "1", "0", 2, {"-1E300", "0"}, false},
         // (0 ; 1) would hide under x₁'s dot.
-        Case{"1", "-2E10", "1", 2, {"0,000", "20000000000,000"}, false},
+        Case{"1", "-2E10", "1", 2, {"5,00E-11", "20000000000,000"}, false},
         // a = 0: the straight line.
         Case{"0", "2", "-5", 1, {"2,5"}, true}, Case{"0", "-3", "0", 1, {"0"}, false},
         Case{"0", "1E-6", "1", 1, {"-1000000"}, true}, Case{"0", "0", "3", 0, {}, true},

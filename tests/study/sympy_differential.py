@@ -377,19 +377,54 @@ def inequality_problems(f, x, got):
     return problems
 
 
+def nearest(value, places):
+    """value·10^places to the nearest whole number, a tie away from zero, as
+    taught at school (only a rational can be a tie)."""
+    scaled = value * 10**places
+    if not scaled.is_Rational:
+        whole_digits = len(str(abs(int(sympy.N(scaled, 20, maxn=5000)))))
+        precise = sympy.N(scaled, whole_digits + 40, maxn=whole_digits + 5000)
+        return int(sympy.floor(precise + sympy.Rational(1, 2)))
+    x = Fraction(int(scaled.p), int(scaled.q))
+    return int(math.floor(x + Fraction(1, 2))) if x >= 0 else -int(math.floor(-x + Fraction(1, 2)))
+
+
+def exact_places(value):
+    """The places of a rational whose decimal ends within ten, else None."""
+    if not value.is_Rational:
+        return None
+    return next((p for p in range(11) if 10**p % int(value.q) == 0), None)
+
+
 def written_decimal(value, mark):
     """What the text writes after "=" or "≈": the relation and the decimal
-    (three places when rounded), or None beyond the fixed form."""
+    (in full when it ends within ten places, three places when rounded, three
+    significant digits where the thousandth would read 0, and a power of ten
+    below 0,0001), or None beyond the fixed form."""
     t = thousandths(value)
     if abs(t) >= 10**18:
         return None
-    exact = isinstance(value, Rational) and (value * 1000).q == 1
+    places = exact_places(value)
+    if places is not None:
+        sign_ = "−" if value < 0 else ""
+        digits = str(abs(int(value * 10**places))).rjust(places + 1, "0")
+        whole, fraction = digits[: len(digits) - places], digits[len(digits) - places:]
+        return "=", sign_ + whole + (mark + fraction if fraction else "")
+    if t == 0 and value != 0:
+        m = 4
+        while abs(nearest(value, m)) < 100:
+            m += 1
+        n = nearest(value, m)
+        sign_, digits = ("−" if n < 0 else ""), str(abs(n))
+        exact = value.is_Rational and (value * 10**m).q == 1
+        if m <= 6:
+            return ("=" if exact else "≈"), sign_ + "0" + mark + "0" * (m - 3) + digits
+        if exact:
+            digits = digits.rstrip("0")
+        mantissa = digits[0] + (mark + digits[1:] if len(digits) > 1 else "")
+        return ("=" if exact else "≈"), sign_ + mantissa + f"E-{m - 2}"
     digits = str(abs(t)).rjust(4, "0")
-    whole, places = digits[:-3], digits[-3:]
-    if exact:
-        places = places.rstrip("0")
-    text = ("−" if t < 0 else "") + whole + (mark + places if places else "")
-    return ("=" if exact else "≈"), text
+    return "≈", ("−" if t < 0 else "") + digits[:-3] + mark + digits[-3:]
 
 
 def line_end_problems(case, got, mark):
@@ -562,9 +597,10 @@ def text_value_problems(lines, expected, mark):
             parts = [(sympy.re(value), sympy.re(text_value(decimal, mark))),
                      (sympy.im(value), sympy.im(text_value(decimal, mark)))]
             for part, shown in parts:
-                if "E" in decimal:
+                written = written_decimal(part, mark)
+                if written is None:
                     continue  # fifteen digits, which the JSON's decimals hold to the window's layout
-                if shown != Rational(thousandths(part), 1000):
+                if shown != text_value(written[1], mark):
                     problems.append(f"text: {name} ≈ {decimal} for {value}")
     for name, values in expected.items():
         got = given.get(name, [])
