@@ -53,6 +53,15 @@ struct SignTable {
   // are irrational: a screen too narrow for their values names them instead,
   // as a lesson does. Empty otherwise.
   std::vector<std::optional<Formula>> names = {};
+  // Where the expression is read as a product, (x − 1)(2x + 3), one line per
+  // factor above its own, on the same bounds: a product's sign is read off
+  // its factors'. Empty otherwise.
+  struct Line {
+    Formula name;
+    std::vector<Sign> signs;   // one per interval
+    std::vector<bool> zeroAt;  // one per bound
+  };
+  std::vector<Line> factors = {};
 };
 
 // The variation table: the function's sense on each interval, and what is

@@ -267,21 +267,29 @@ struct BlockWriter {
     out += isLong ? "\\begin{flushleft}\n$" + math + "$\n\\end{flushleft}\n"
                   : "\\[ " + math + " \\]\n";
   }
-  void operator()(const outline::SignTable& t) const {
+  static std::string Line(const std::vector<Sign>& signs, const std::vector<bool>& zeroAt,
+                          std::size_t bounds) {
     std::string line = "\\tkzTabLine{";
-    for (std::size_t i = 0; i < t.bounds.size(); ++i) {
+    for (std::size_t i = 0; i < bounds; ++i) {
       if (i > 0) {
-        const Sign sign = i - 1 < t.signs.size() ? t.signs[i - 1] : Sign::kZero;
+        const Sign sign = i - 1 < signs.size() ? signs[i - 1] : Sign::kZero;
         line += ", " + std::string(TkzSign(sign)) + ", ";
       }
-      if (i < t.zeroAt.size() && t.zeroAt[i]) line += "z";
+      if (i < zeroAt.size() && zeroAt[i]) line += "z";
     }
-    line += "}";
+    return line + "}";
+  }
+  void operator()(const outline::SignTable& t) const {
+    std::string names = "{$x$ / 1.4", lines;
+    for (const outline::SignTable::Line& factor : t.factors) {
+      names += ", $" + w.Write(factor.name) + "$ / 1";
+      lines += Line(factor.signs, factor.zeroAt, t.bounds.size()) + "\n";
+    }
     // A first-degree expression too wide for the table's first column, by
     // its name in the lesson.
     const std::string name = IsWide(t.name) ? "bx + c" : w.Write(t.name);
-    out += Table("{$x$ / 1.4, $" + name + "$ / 1}{" + BoundsRow(w, t.bounds, false) + "}", line,
-                 Wide(t.bounds));
+    out += Table(names + ", $" + name + "$ / 1}{" + BoundsRow(w, t.bounds, false) + "}",
+                 lines + Line(t.signs, t.zeroAt, t.bounds.size()), Wide(t.bounds));
   }
   void operator()(const outline::VariationTable& t) const {
     std::string var = "\\tkzTabVar{";

@@ -168,14 +168,22 @@ std::string Table(std::string_view cls, std::string_view rows) {
          "</table></div>\n";
 }
 
-std::string Block(const outline::SignTable& t) {
-  std::string values = "<tr>" + Header("row", t.name);
-  for (std::size_t i = 0; i < t.bounds.size(); ++i) {
-    if (i > 0) values += "<td>" + XmlEscaped(SignWord(t.signs[i - 1])) + "</td>";
-    values += t.zeroAt[i] ? "<td>0</td>" : "<td></td>";
+std::string SignRow(const Formula& name, const std::vector<Sign>& signs,
+                    const std::vector<bool>& zeroAt) {
+  std::string row = "<tr>" + Header("row", name);
+  for (std::size_t i = 0; i < zeroAt.size(); ++i) {
+    if (i > 0) row += "<td>" + XmlEscaped(SignWord(signs[i - 1])) + "</td>";
+    row += zeroAt[i] ? "<td>0</td>" : "<td></td>";
   }
+  return row + "</tr>";
+}
+
+std::string Block(const outline::SignTable& t) {
+  std::string rows = BoundsRow(t.bounds, t.names);
+  for (const outline::SignTable::Line& factor : t.factors)
+    rows += SignRow(factor.name, factor.signs, factor.zeroAt);
   return Table(t.names.empty() ? "signs" : "signs named",
-               BoundsRow(t.bounds, t.names) + values + "</tr>");
+               rows + SignRow(t.name, t.signs, t.zeroAt));
 }
 
 std::string Block(const outline::VariationTable& t) {
@@ -291,9 +299,11 @@ std::string Block(const outline::WindowRemark& w) {
 
 }  // namespace
 
-std::string StudyMathMl(const Study& study) {
+std::string StudyMathMl(const Study& study) { return OutlineMathMl(outline::StudyOutline(study)); }
+
+std::string OutlineMathMl(const outline::Document& document) {
   std::string out = "<div xmlns=\"http://www.w3.org/1999/xhtml\" class=\"study\">\n";
-  for (const outline::Block& block : outline::StudyOutline(study).blocks)
+  for (const outline::Block& block : document.blocks)
     out += std::visit([](const auto& b) { return Block(b); }, block);
   return out + "</div>\n";
 }

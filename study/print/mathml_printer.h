@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "study/lesson/outline.h"
 #include "study/study.h"
 
 namespace solveur::study {
@@ -16,5 +17,7 @@ namespace solveur::study {
 // answer differs), "table" (the box around a table), "signs" and "variations"
 // (the tables), "low" and "high" (the extremum's cell), "arrow".
 std::string StudyMathMl(const Study& study);
+// The same of an outline already built.
+std::string OutlineMathMl(const outline::Document& document);
 
 }  // namespace solveur::study

@@ -158,18 +158,26 @@ std::string SignText(Sign sign) {
   return sign == Sign::kPositive ? "+" : sign == Sign::kNegative ? "−" : "0";
 }
 
-std::vector<std::string> Lines(const outline::SignTable& table) {
-  std::vector<std::string> x = {"x"};
-  std::vector<std::string> value = {Text(table.name)};
-  for (std::size_t i = 0; i < table.bounds.size(); ++i) {
-    if (i > 0) {
-      x.emplace_back();
-      value.push_back(SignText(table.signs[i - 1]));
-    }
-    x.push_back(Text(table.bounds[i]));
-    value.emplace_back(table.zeroAt[i] ? "0" : "");
+std::vector<std::string> SignRow(const Formula& name, const std::vector<Sign>& signs,
+                                 const std::vector<bool>& zeroAt) {
+  std::vector<std::string> row = {Text(name)};
+  for (std::size_t i = 0; i < zeroAt.size(); ++i) {
+    if (i > 0) row.push_back(SignText(signs[i - 1]));
+    row.emplace_back(zeroAt[i] ? "0" : "");
   }
-  return Table({x, value});
+  return row;
+}
+
+std::vector<std::string> Lines(const outline::SignTable& table) {
+  std::vector<std::vector<std::string>> rows = {{"x"}};
+  for (std::size_t i = 0; i < table.bounds.size(); ++i) {
+    if (i > 0) rows[0].emplace_back();
+    rows[0].push_back(Text(table.bounds[i]));
+  }
+  for (const outline::SignTable::Line& factor : table.factors)
+    rows.push_back(SignRow(factor.name, factor.signs, factor.zeroAt));
+  rows.push_back(SignRow(table.name, table.signs, table.zeroAt));
+  return Table(rows);
 }
 
 std::vector<std::string> Lines(const outline::VariationTable& table) {
@@ -205,8 +213,12 @@ std::string TrinomialText(const Rational& a, const Rational& b, const Rational& 
 }
 
 std::vector<std::string> StudyLines(const Study& study) {
+  return OutlineLines(outline::StudyOutline(study));
+}
+
+std::vector<std::string> OutlineLines(const outline::Document& document) {
   std::vector<std::string> lines;
-  for (const outline::Block& block : outline::StudyOutline(study).blocks) {
+  for (const outline::Block& block : document.blocks) {
     std::visit(
         [&](const auto& b) {
           using B = std::decay_t<decltype(b)>;

@@ -12,6 +12,9 @@
 namespace solveur::study {
 
 std::vector<std::string> StudyLines(const Study& study);
+// The same of an outline already built: an exercise's, whose sections come
+// before its trinomial's study.
+std::vector<std::string> OutlineLines(const outline::Document& document);
 
 // A formula on one line: "(−b − √Δ)/(2a)", "(1/10)x² + 3", "]−∞ ; 3/2]".
 std::string FormulaText(const outline::Formula& formula);
