@@ -30,18 +30,25 @@ inline std::string Utf8(char32_t c) {
   return out;
 }
 
+// The last byte chooses; 0 to 3 keep the meaning the seeds were written
+// with. A third of the inputs take an ASCII character, where the marks that
+// the window's grammar reads as part of a number (a digit, a sign, an "e")
+// and the blanks and control characters lie: among every code point they
+// would come up too rarely to be tried.
 inline std::string Mark(FuzzedDataProvider& in) {
-  switch (in.ConsumeIntegralInRange(0, 3)) {
+  switch (in.ConsumeIntegralInRange(0, 5)) {
     case 0:
       return ",";
     case 1:
       return ".";
     case 2:
       return "\u066B";
-    default: {
+    case 3: {
       const char32_t c = in.ConsumeIntegralInRange<char32_t>(1, 0x10FFFF - 0x800);
       return Utf8(c < 0xD800 ? c : c + 0x800);
     }
+    default:
+      return std::string(1, static_cast<char>(in.ConsumeIntegralInRange(1, 0x7F)));
   }
 }
 
