@@ -47,6 +47,8 @@ Formula Base(const Rational& q, std::string_view mark) {
 
 // x as the window writes it, with three places where it is rounded.
 Formula DecimalFormula(const Real& x, std::string_view mark) {
+  // A whole part of a complex value is a number, its digits those alone.
+  if (IsWhole(x)) return RationalFormula(x.rational);
   std::string text = ThreePlaces(x, mark);
   const bool negative = !text.empty() && text[0] == '-';
   if (negative) text.erase(0, 1);

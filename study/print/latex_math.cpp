@@ -1,7 +1,10 @@
 #include "study/print/latex_math.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
+
+#include "study/numbers/digit_groups.h"
 
 namespace solveur::study {
 namespace {
@@ -54,7 +57,11 @@ std::string LatexDecimalText(std::string_view decimal, std::string_view mark) {
   const std::size_t e = rest.find('E');
   const std::string_view mantissa = rest.substr(0, e);
   const std::size_t at = mark.empty() ? std::string_view::npos : mantissa.find(mark);
-  text += mantissa.substr(0, at);
+  const std::string_view whole = mantissa.substr(0, at);
+  const bool digits =
+      std::all_of(whole.begin(), whole.end(), [](char c) { return c >= '0' && c <= '9'; });
+  text += digits && e == std::string_view::npos ? GroupedDigits(whole, kLatexDigitGroup)
+                                                : std::string(whole);
   if (at != std::string_view::npos)
     text += LatexMark(mark) + std::string(mantissa.substr(at + mark.size()));
   if (e != std::string_view::npos) text += " \\times 10^{" + std::string(rest.substr(e + 1)) + "}";

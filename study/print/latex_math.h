@@ -21,12 +21,17 @@ inline constexpr std::size_t kLongDigits = 24;
 // fill its width.
 inline constexpr std::string_view kDigitBreak = "\\allowbreak\\hspace{0pt plus 1pt}";
 
+// Between two groups of three digits in math mode: a thin space, which
+// braces keep from being read as an operator's.
+inline constexpr std::string_view kLatexDigitGroup = "{\\,}";
+
 // The decimal mark for math mode: "{,}" (no space after it), ".", or another
 // character escaped so that it compiles.
 std::string LatexMark(std::string_view mark);
 
 // A decimal as the window writes it ("-7,69", "1,2E17", in the run's mark)
-// for math mode: "-7{,}69", "1{,}2 \\times 10^{17}".
+// for math mode, its whole part in groups of three: "-7{,}69",
+// "1{,}2 \\times 10^{17}", "12{\\,}345{,}5".
 std::string LatexDecimalText(std::string_view decimal, std::string_view mark);
 
 // A sign of the tables as tkz-tab writes it: "+", "-", "z" (zero).

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "study/numbers/digit_groups.h"
 #include "study/print/latex_math.h"
 
 namespace solveur::study {
@@ -75,15 +76,11 @@ std::string SymbolLatex(std::string_view name) {
   return out.empty() ? "?" : out;
 }
 
-// Digits with break points every few digits when long.
+// Digits in groups of three, with a break point between the groups when
+// long.
 std::string NumberLatex(const std::string& digits) {
-  if (digits.size() <= kLongDigits) return digits;
-  std::string text;
-  for (std::size_t i = 0; i < digits.size(); i += 3) {
-    if (i > 0) text += kDigitBreak;
-    text.append(digits, i, 3);
-  }
-  return text;
+  if (digits.size() <= kLongDigits) return GroupedDigits(digits, kLatexDigitGroup);
+  return GroupedDigits(digits, std::string(kLatexDigitGroup) + std::string(kDigitBreak));
 }
 
 bool IsCompound(const Formula& f) { return f.kind == Kind::kRow || f.kind == Kind::kProduct; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "study/lesson/outline.h"
+#include "study/numbers/digit_groups.h"
 #include "study/print/text_printer.h"
 #include "study/print/xml.h"
 
@@ -86,8 +87,9 @@ std::string Ml(const Formula& f) {
       if (f.text == "Δ") return "<mi mathvariant=\"normal\">Δ</mi>";
       return Element("mi", XmlEscaped(f.text));
     case Kind::kNumber:
+      return Element("mn", GroupedDigits(f.text, kNarrowSpace));
     case Kind::kDecimal:
-      return Element("mn", XmlEscaped(f.text));
+      return Element("mn", XmlEscaped(GroupedDecimal(f.text, kNarrowSpace)));
     case Kind::kOperator:
       return Mo(f.text);
     case Kind::kFraction:

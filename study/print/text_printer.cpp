@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "solver/utf8.h"
+#include "study/numbers/digit_groups.h"
 
 namespace solveur::study {
 namespace {
@@ -76,9 +77,11 @@ std::string Text(const Formula& f) {
       }
       return out;
     }
-    case Kind::kSymbol:
     case Kind::kNumber:
+      return GroupedDigits(f.text, kNarrowSpace);
     case Kind::kDecimal:
+      return GroupedDecimal(f.text, kNarrowSpace);
+    case Kind::kSymbol:
     case Kind::kOperator:
     case Kind::kNumberSet:
       return f.text;
@@ -91,9 +94,13 @@ std::string Text(const Formula& f) {
     }
     case Kind::kSquareRoot: {
       const Formula& inside = f.children[0];
-      return "√" +
-             Bracketed(inside, !(inside.kind == Kind::kNumber || inside.kind == Kind::kDecimal ||
-                                 inside.kind == Kind::kSymbol));
+      // Grouped digits under the sign read as one number between brackets:
+      // √(1 000 000), not √1 000 000.
+      const std::string text = Text(inside);
+      const bool atom = (inside.kind == Kind::kNumber || inside.kind == Kind::kDecimal ||
+                         inside.kind == Kind::kSymbol) &&
+                        text.find(kNarrowSpace) == std::string::npos;
+      return "√" + (atom ? text : "(" + text + ")");
     }
     case Kind::kPower: {
       const Formula& base = f.children[0];

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "study/lesson/formula.h"
 
@@ -15,6 +17,14 @@ struct FormulaCase {
   Formula formula;
   std::string latex;
 };
+
+// A long number's groups, a thin space and a break point between each two.
+std::string LongDigits(std::initializer_list<std::string_view> groups) {
+  std::string out;
+  for (const std::string_view group : groups)
+    out += (out.empty() ? "" : "{\\,}\\allowbreak\\hspace{0pt plus 1pt}") + std::string(group);
+  return out;
+}
 
 TEST(LatexOutline, WritesEachKindOfFormula) {
   Formula open = Node(Formula::Kind::kInterval,
@@ -39,13 +49,15 @@ TEST(LatexOutline, WritesEachKindOfFormula) {
        "\\mathbb{R} \\setminus \\varnothing"},
       {TrinomialFormula(Rational(1, 10), Rational(3, 10), Rational(-2, 5), ","),
        "0{,}1x^{2} + 0{,}3x - 0{,}4"},
-      // Too long for a fraction, which TeX cannot break: on one line.
+      // Grouped by three, a thin space between the groups.
+      {Negated(Num(250000)), "- 250{\\,}000"},
+      {Leaf(Formula::Kind::kDecimal, "9440000000712,3561"),
+       "9{\\,}440{\\,}000{\\,}000{\\,}712{,}3561"},
+      {Leaf(Formula::Kind::kDecimal, "1,23456789012346E24"), "1{,}23456789012346 \\times 10^{24}"},
+      // Too long for a fraction, which TeX cannot break: on one line, with a
+      // break point between each two groups.
       {RationalFormula(Rational(1, big)),
-       "1/123\\allowbreak\\hspace{0pt plus 1pt}456\\allowbreak\\hspace{0pt plus "
-       "1pt}789\\allowbreak\\hspace{0pt plus 1pt}012\\allowbreak\\hspace{0pt plus "
-       "1pt}345\\allowbreak\\hspace{0pt plus 1pt}"
-       "678\\allowbreak\\hspace{0pt plus 1pt}901\\allowbreak\\hspace{0pt plus "
-       "1pt}234\\allowbreak\\hspace{0pt plus 1pt}5"},
+       "1/" + LongDigits({"1", "234", "567", "890", "123", "456", "789", "012", "345"})},
   };
   for (const FormulaCase& c : cases) EXPECT_EQ(OutlineFormulaLatex(c.formula, ","), c.latex);
 }
@@ -85,8 +97,11 @@ TEST(LatexOutline, WritesChainsAndSentences) {
   document.blocks.push_back(outline::Paragraph{{outline::Run{"Étude", std::nullopt}}});
   document.blocks.push_back(outline::Heading{"Discriminant"});
   document.blocks.push_back(Chain{{Sym("Δ"), Num(88)}, {Relation::kEquals}});
-  const Formula factor = Brackets(Row({Sym("x"), Op("−"), Num(Integer("1234567890123456789012"))}));
-  document.blocks.push_back(Chain{{Fx(), Product({factor, factor, factor})}, {Relation::kEquals}});
+  const Formula bracket =
+      Brackets(Row({Sym("x"), Op("−"), Num(Integer("1234567890123456789012"))}));
+  document.blocks.push_back(
+      Chain{{Fx(), Product({bracket, bracket, bracket})}, {Relation::kEquals}});
+  const std::string factor = "1{\\,}234{\\,}567{\\,}890{\\,}123{\\,}456{\\,}789{\\,}012";
   document.blocks.push_back(
       Chain{{Sym("Δ"), Num(Integer("1234567890123456789012345678"))}, {Relation::kEquals}});
   document.blocks.push_back(
@@ -95,16 +110,14 @@ TEST(LatexOutline, WritesChainsAndSentences) {
   EXPECT_EQ(OutlineLatex(document),
             "\\subsection*{Étude}\n\\subsubsection*{Discriminant}\n"
             "\\[ \\Delta = 88 \\]\n"
-            "\\begin{flushleft}\n$f(x) = (x - 1234567890123456789012)\\allowbreak{}"
-            "(x - 1234567890123456789012)\\allowbreak{}(x - 1234567890123456789012)$\n"
-            "\\end{flushleft}\n"
-            "\\begin{flushleft}\n$\\Delta = 123\\allowbreak\\hspace{0pt plus "
-            "1pt}456\\allowbreak\\hspace{0pt plus 1pt}789\\allowbreak\\hspace{0pt plus 1pt}"
-            "012\\allowbreak\\hspace{0pt plus 1pt}345\\allowbreak\\hspace{0pt plus "
-            "1pt}678\\allowbreak\\hspace{0pt plus 1pt}901\\allowbreak\\hspace{0pt plus "
-            "1pt}234\\allowbreak\\hspace{0pt plus 1pt}"
-            "567\\allowbreak\\hspace{0pt plus 1pt}8$\n\\end{flushleft}\n"
-            "50 \\%~: $0\\text{\\#}5$\n\n");
+            "\\begin{flushleft}\n$f(x) = (x - " +
+                factor + ")\\allowbreak{}(x - " + factor + ")\\allowbreak{}(x - " + factor +
+                ")$\n"
+                "\\end{flushleft}\n"
+                "\\begin{flushleft}\n$\\Delta = " +
+                LongDigits({"1", "234", "567", "890", "123", "456", "789", "012", "345", "678"}) +
+                "$\n\\end{flushleft}\n"
+                "50 \\%~: $0\\text{\\#}5$\n\n");
 }
 
 }  // namespace

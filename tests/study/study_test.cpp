@@ -88,16 +88,18 @@ TEST(Study, TextbookCases) {
       {"1", "0,2", "0,01", "0", {"−1/10"}, "−1/10 ; 0", "(x + 1/10)²", "(x + 1/10)²", false},
       {"1", "-2", "1", "0", {"1"}, "1 ; 0", "(x − 1)²", "(x − 1)²", true},
       {"-2", "0", "0", "0", {"0"}, "0 ; 0", "−2x²", "−2x²", true},
-      // Exponents: 10^20·x² − 1 has roots ±10^-10; the window cannot round
+      // Exponents: 10^20·x² − 1 has roots ±10^-10 (their digits grouped by
+      // U+202F, a narrow no-break space); the window cannot round
       // Δ = 4·10^20 to thousandths, nor could it computing exactly.
       {"1E20",
        "0",
        "-1",
-       "400000000000000000000",
-       {"−1/10000000000", "1/10000000000"},
+       "400\u202F000\u202F000\u202F000\u202F000\u202F000\u202F000",
+       {"−1/10\u202F000\u202F000\u202F000", "1/10\u202F000\u202F000\u202F000"},
        "0 ; −1",
-       "100000000000000000000x² − 1",
-       "100000000000000000000(x + 1/10000000000)(x − 1/10000000000)",
+       "100\u202F000\u202F000\u202F000\u202F000\u202F000\u202F000x² − 1",
+       "100\u202F000\u202F000\u202F000\u202F000\u202F000\u202F000(x + "
+       "1/10\u202F000\u202F000\u202F000)(x − 1/10\u202F000\u202F000\u202F000)",
        true},
       {"1e-3", "2e-3", "1E-3", "0", {"−1"}, "−1 ; 0", "0,001(x + 1)²", "0,001(x + 1)²", true},
       // A root at 0 gives the factor x, first whatever the other root.
@@ -166,8 +168,9 @@ TEST(Study, WritesEachStepAsTheLesson) {
       // A coefficient of more places than a student types stays a fraction,
       // in brackets as a factor.
       {"1E-11", "1", "1",
-       "Δ = b² − 4ac = 1² − 4 × (1/100000000000) × 1 = 1 − 1/25000000000 = "
-       "24999999999/25000000000 ≈ 1,000",
+       "Δ = b² − 4ac = 1² − 4 × (1/100\u202F000\u202F000\u202F000) × 1 = 1 − "
+       "1/25\u202F000\u202F000\u202F000 = "
+       "24\u202F999\u202F999\u202F999/25\u202F000\u202F000\u202F000 ≈ 1,000",
        true},
       {"0,1", "0,3", "-0,4", "Étude du trinôme f(x) = 0,1x² + 0,3x − 0,4 et de l'équation f(x) = 0",
        true},

@@ -245,7 +245,7 @@ def layout(n, mark):
 def text_value(text, mark):
     """A value as the study's text writes it ("−3 − √22", "(3 + √5)/2",
     "15/16 − i√607/16", "−0,5 + 0,866i", "1,2E17") as SymPy, exactly."""
-    t = text.replace("−", "-").replace(" ", "").replace(mark, ".")
+    t = text.replace("−", "-").replace(" ", "").replace("\u202f", "").replace(mark, ".")
     t = re.sub(r"√(\d+)", r"sqrt(\1)", t).replace("√(", "sqrt(")
     t = re.sub(r"(?<=[0-9)])(?=[a-z(])", "*", t)
     t = re.sub(r"(?<=i)(?=[0-9s(])", "*", t)
@@ -609,6 +609,27 @@ def text_value_problems(lines, expected, mark):
     return problems
 
 
+NARROW_SPACE = "\u202f"
+
+
+def grouping_problems(lines, mark):
+    """Whole parts of five digits or more in groups of three, the places
+    after the mark not; the window's own texts, quoted, are left as it
+    writes them."""
+    whole = re.compile(r"(?<![0-9" + re.escape(mark) + NARROW_SPACE + r"E-])[0-9][0-9" + NARROW_SPACE + r"]*")
+    problems = []
+    for line in lines:
+        if "fenêtre" in line:
+            continue
+        for number in whole.findall(line):
+            groups = number.split(NARROW_SPACE)
+            digits = "".join(groups)
+            if len(digits) >= 5 and not (len(groups[0]) in (1, 2, 3) and all(len(g) == 3 for g in groups[1:])) \
+                    or len(digits) < 5 and len(groups) > 1:
+                problems.append(f"text: digits {number!r} not grouped by three")
+    return problems
+
+
 def check(case, got, mark, window):
     (ta, a), (tb, b), (tc, c) = case
     x = sympy.Symbol("x")
@@ -671,9 +692,12 @@ def check(case, got, mark, window):
         else:
             point = lo + 1 if hi is None else (lo + hi) / 2
         expect("signs", s == {1: "+", -1: "-", 0: "0"}[int(sign(expand(f.subs(x, point))))])
-    problems += text_value_problems(got["text"], expected, mark)
-    problems += chain_problems(got["text"], mark, {"a": a, "b": b, "c": c, "D": b * b - 4 * a * c})
-    problems += line_end_problems(case, got, mark)
+    problems += grouping_problems(got["text"], mark)
+    # The values read with their digits' groups taken out.
+    ungrouped = dict(got, text=[line.replace(NARROW_SPACE, "") for line in got["text"]])
+    problems += text_value_problems(ungrouped["text"], expected, mark)
+    problems += chain_problems(ungrouped["text"], mark, {"a": a, "b": b, "c": c, "D": b * b - 4 * a * c})
+    problems += line_end_problems(case, ungrouped, mark)
     problems += inequality_problems(f, x, got)
     return problems
 
