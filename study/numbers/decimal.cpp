@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 namespace solveur::study {
 namespace {
@@ -174,6 +175,29 @@ std::string ThreePlaces(const Real& x, std::string_view mark) {
 
 std::string Decimal(const Real& x, std::string_view mark) {
   return LaidOut(Thousandths(x), mark, 0);
+}
+
+std::string ScaledDecimal(Integer units, long exponent, std::string_view mark) {
+  if (units == 0) return "0";
+  std::string out = units < 0 ? "-" : "";
+  units = abs(units);
+  while (units % 10 == 0) units /= 10, ++exponent;
+  const std::string digits = units.str();
+  const long size = static_cast<long>(digits.size());
+  const long magnitude = size - 1 + exponent;  // digits[0] stands for 10^magnitude
+  if (magnitude < -4 || magnitude >= 15) {
+    out += digits[0];
+    if (size > 1) out.append(mark).append(digits, 1);
+    return out + "E" + std::to_string(magnitude);
+  }
+  if (exponent >= 0) return out + digits + std::string(static_cast<std::size_t>(exponent), '0');
+  const long whole = size + exponent;
+  if (whole > 0) {
+    return out.append(digits, 0, static_cast<std::size_t>(whole))
+        .append(mark)
+        .append(digits, static_cast<std::size_t>(whole));
+  }
+  return out.append("0").append(mark).append(static_cast<std::size_t>(-whole), '0').append(digits);
 }
 
 }  // namespace solveur::study

@@ -49,4 +49,9 @@ bool IsExactDecimal(const Real& x);
 // LessonDecimalOf(x).text.
 std::string ThreePlaces(const Real& x, std::string_view mark);
 
+// units × 10^exponent exactly, laid out as the window lays out its numbers:
+// fixed from 10^-4 up to below 10^15 ("-2,5", "0,0002", "300"), otherwise
+// "2,5E-7", "1E20"; zero as "0".
+std::string ScaledDecimal(Integer units, long exponent, std::string_view mark);
+
 }  // namespace solveur::study

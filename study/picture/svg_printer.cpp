@@ -1,11 +1,10 @@
 #include "study/picture/svg_printer.h"
 
-#include <cmath>
-#include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
-#include "study/picture/parabola_frame.h"
-#include "study/print/exact_text.h"
+#include "study/lesson/picture_description.h"
 #include "study/print/text_printer.h"
 #include "study/print/xml.h"
 
@@ -13,41 +12,6 @@ namespace solveur::study {
 namespace {
 
 constexpr std::string_view kTickLooks = "stroke=\"#303030\" stroke-width=\"1\"";
-
-// A number of the window's layout with the minus sign that the text writes:
-// "−2,5", "1E−7"; the mark, between digits, is left as it is.
-std::string Number(std::string_view number) {
-  std::string out;
-  for (std::size_t i = 0; i < number.size(); ++i) {
-    if (number[i] == '-' && (i == 0 || number[i - 1] == 'E')) {
-      out += kMinus;
-    } else {
-      out += number[i];
-    }
-  }
-  return out;
-}
-
-std::string Subscript(std::string_view digit) {
-  if (digit == "0") return "₀";
-  if (digit == "1") return "₁";
-  if (digit == "2") return "₂";
-  return std::string(digit);
-}
-
-// "x₁ ≈ −7,69", "S(−3 ; −22)", "S ≈ (0,333 ; 1,667)", "2,5".
-std::string Words(const LabelText& text) {
-  std::string out = text.name + Subscript(text.index);
-  if (text.numbers.size() == 2) {
-    if (text.rounded) out += out.empty() ? "≈ " : " ≈ ";
-    return out + "(" + Number(text.numbers[0]) + " ; " + Number(text.numbers[1]) + ")";
-  }
-  if (text.numbers.size() == 1) {
-    if (!out.empty()) out += text.rounded ? " ≈ " : " = ";
-    out += Number(text.numbers[0]);
-  }
-  return out;
-}
 
 std::string Line(std::string_view attributes, const Segment& s) {
   return "<line " + std::string(attributes) + (attributes.empty() ? "" : " ") + "x1=\"" +
@@ -61,7 +25,7 @@ std::string Text(const FrameLabel& label, std::string_view cls) {
                                                                     : " text-anchor=\"end\"";
   return "<text class=\"" + std::string(cls) + "\"" + std::string(anchor) + " x=\"" +
          PictureNumber(label.at.x) + "\" y=\"" + PictureNumber(label.at.y) + "\">" +
-         XmlEscaped(Words(label.text)) + "</text>";
+         XmlEscaped(FormulaText(label.formula)) + "</text>";
 }
 
 std::string_view ClassOf(LabelRole role) {
@@ -83,67 +47,35 @@ std::string Equation(const Study& study) {
   return "y = " + TrinomialText(a, b, c, study.mark);
 }
 
-// What the picture shows, for whoever cannot see it.
+// What the picture shows, for whoever cannot see it: the lesson's sentences,
+// with the graduations that this frame wrote.
 std::string Description(const Study& study, const ParabolaFrame& frame) {
-  std::vector<std::string> roots;
-  std::string vertex, axis, intercept;
-  for (const FrameLabel& label : frame.labels) {
-    if (label.role == LabelRole::kRoot) roots.push_back(Words(label.text));
-    if (label.role == LabelRole::kVertex) vertex = Words(label.text);
-    if (label.role == LabelRole::kAxisOfSymmetry) axis = Words(label.text);
-    if (label.role == LabelRole::kIntercept) intercept = Words(label.text);
-  }
-  std::string out;
-  if (frame.degree == 2) {
-    const bool up = frame.opensUp;
-    out = std::string("La parabole est tournée vers le ") + (up ? "haut" : "bas") +
-          " ; son sommet est " + vertex +
-          (up ? ", son point le plus bas" : ", son point le plus haut") +
-          ", et son axe de symétrie est la droite d'équation " + axis + ". ";
-    const RootsKind kind = study.quadratic->rootsKind;
-    if (kind == RootsKind::kTwoReal && roots.size() == 2) {
-      out +=
-          "Elle coupe l'axe des abscisses en deux points, " + roots[0] + " et " + roots[1] + ". ";
-    } else if (kind == RootsKind::kDouble && roots.size() == 1) {
-      out += "Elle touche l'axe des abscisses en un seul point, son sommet, " + roots[0] + ". ";
-    } else {
-      out += "Elle ne coupe pas l'axe des abscisses. ";
-    }
-  } else if (frame.degree == 1) {
-    out = "La droite coupe l'axe des abscisses en " + (roots.empty() ? "" : roots[0]) + ". ";
-  } else if (!intercept.empty()) {
-    out = "La droite est parallèle à l'axe des abscisses et ne le coupe pas. ";
-  } else {
-    out = "La droite est l'axe des abscisses : chaque réel est solution. ";
-  }
-  if (!intercept.empty()) out += "Elle coupe l'axe des ordonnées en " + intercept + ". ";
-  const auto range = [](const std::vector<FrameTick>& ticks) {
-    std::string first, last;
+  outline::PictureView view;
+  view.yAxisShown = frame.yAxis.has_value();
+  const auto range = [](const std::vector<FrameTick>& ticks, std::optional<outline::Formula>& first,
+                        std::optional<outline::Formula>& last) {
     for (const FrameTick& tick : ticks) {
       if (!tick.label) continue;
-      if (first.empty()) first = Words(tick.label->text);
-      last = Words(tick.label->text);
+      if (!first) first = tick.label->formula;
+      last = tick.label->formula;
     }
-    return first.empty() ? std::string() : first == last ? first : first + " à " + last;
   };
-  const std::string xs = range(frame.xTicks), ys = range(frame.yTicks);
-  if (!xs.empty() || !ys.empty()) {
-    out += "Graduations :";
-    if (!xs.empty()) out += " x de " + xs;
-    if (!xs.empty() && !ys.empty()) out += ",";
-    if (!ys.empty()) out += " y de " + ys;
-    out += ".";
-  }
-  if (out.back() == ' ') out.pop_back();
+  range(frame.xTicks, view.xFirst, view.xLast);
+  range(frame.yTicks, view.yFirst, view.yLast);
+  std::string out;
+  for (const outline::Run& run : outline::PictureDescription(study, view).runs)
+    out += run.formula ? FormulaText(*run.formula) : run.text;
   return out;
 }
 
 }  // namespace
 
 std::string ParabolaSvg(const Study& study) {
-  const std::optional<ParabolaFrame> found = FrameOf(study);
-  if (!found) return {};
-  const ParabolaFrame& frame = *found;
+  const std::optional<ParabolaFrame> frame = FrameOf(study);
+  return frame ? ParabolaSvg(study, *frame) : std::string();
+}
+
+std::string ParabolaSvg(const Study& study, const ParabolaFrame& frame) {
   const PictureBox& plot = frame.plot;
   std::string body;
   const auto add = [&](std::string_view element) { body.append(element).append("\n"); };
@@ -181,11 +113,11 @@ std::string ParabolaSvg(const Study& study) {
   const auto point = [](PicturePoint p) { return PictureNumber(p.x) + " " + PictureNumber(p.y); };
   const std::string looks =
       "fill=\"none\" stroke=\"#" + std::string(kCurveColour) + "\" stroke-width=\"2.5\"";
-  if (frame.degree == 2) {
-    add("<path class=\"curve\" " + looks + " d=\"M" + point(frame.curveFrom) + "Q" +
-        point(frame.curveControl) + " " + point(frame.curveTo) + "\"/>");
+  if (!frame.curve.straight) {
+    add("<path class=\"curve\" " + looks + " d=\"M" + point(frame.curve.from) + "Q" +
+        point(frame.curve.control) + " " + point(frame.curve.to) + "\"/>");
   } else {
-    add(Line("class=\"curve\" " + looks, {frame.curveFrom, frame.curveTo}));
+    add(Line("class=\"curve\" " + looks, {frame.curve.from, frame.curve.to}));
   }
 
   // The labels; every one has a white halo, to stay legible over the lines.

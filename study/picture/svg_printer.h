@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "study/picture/parabola_frame.h"
 #include "study/study.h"
 
 namespace solveur::study {
@@ -14,5 +15,7 @@ namespace solveur::study {
 // title and a description for whoever cannot see it. Empty when a value is
 // too long to study.
 std::string ParabolaSvg(const Study& study);
+// The same of a frame already built for the study.
+std::string ParabolaSvg(const Study& study, const ParabolaFrame& frame);
 
 }  // namespace solveur::study

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "study/picture/parabola_frame.h"
-#include "study/print/latex_math.h"
+#include "study/print/latex_printer.h"
 
 namespace solveur::study {
 namespace {
@@ -34,27 +33,12 @@ std::string Point(PicturePoint p) {
   return "(" + PictureNumber(p.x) + "," + PictureNumber(p.y) + ")";
 }
 
-// "$x_{1} \approx -7{,}69$", "$S(-3\,;\,-22)$".
-std::string Words(const LabelText& text, std::string_view mark) {
-  std::string out = text.name;
-  if (!text.index.empty()) out += "_{" + text.index + "}";
-  if (text.numbers.size() == 2) {
-    if (text.rounded) out += " \\approx ";
-    out += "(" + LatexDecimalText(text.numbers[0], mark) + "\\,;\\," +
-           LatexDecimalText(text.numbers[1], mark) + ")";
-  } else if (text.numbers.size() == 1) {
-    if (!out.empty()) out += text.rounded ? " \\approx " : " = ";
-    out += LatexDecimalText(text.numbers[0], mark);
-  }
-  return "$" + out + "$";
-}
-
 std::string Node(const FrameLabel& label, std::string_view mark) {
   const std::string_view anchor = label.anchor == Anchor::kStart    ? "base west"
                                   : label.anchor == Anchor::kMiddle ? "base"
                                                                     : "base east";
-  return "\\node[anchor=" + std::string(anchor) + "] at " + Point(label.at) + " {" +
-         Words(label.text, mark) + "};\n";
+  return "\\node[anchor=" + std::string(anchor) + "] at " + Point(label.at) + " {" + "$" +
+         OutlineFormulaLatex(label.formula, mark) + "$" + "};\n";
 }
 
 std::string Draw(std::string_view looks, const Segment& s) {
@@ -64,9 +48,11 @@ std::string Draw(std::string_view looks, const Segment& s) {
 }  // namespace
 
 std::string ParabolaTikz(const Study& study) {
-  const std::optional<ParabolaFrame> found = FrameOf(study);
-  if (!found) return {};
-  const ParabolaFrame& frame = *found;
+  const std::optional<ParabolaFrame> frame = FrameOf(study);
+  return frame ? ParabolaTikz(study, *frame) : std::string();
+}
+
+std::string ParabolaTikz(const Study& study, const ParabolaFrame& frame) {
   const PictureBox& plot = frame.plot;
   const std::string_view mark = study.mark;
   std::string out = "\\begin{tikzpicture}[x=" + Length(1) + ", y=-" + Length(1) +
@@ -98,16 +84,16 @@ std::string ParabolaTikz(const Study& study) {
 
   // The curve: a parabola's quadratic Bézier segment as TikZ's cubic one.
   const std::string curve = "parabolacurve, line width=" + Length(2.5);
-  if (frame.degree == 2) {
+  if (!frame.curve.straight) {
     const auto twoThirds = [](PicturePoint from, PicturePoint to) {
       return PicturePoint{from.x + (to.x - from.x) * 2 / 3, from.y + (to.y - from.y) * 2 / 3};
     };
-    out += "\\draw[" + curve + "] " + Point(frame.curveFrom) + " .. controls " +
-           Point(twoThirds(frame.curveFrom, frame.curveControl)) + " and " +
-           Point(twoThirds(frame.curveTo, frame.curveControl)) + " .. " + Point(frame.curveTo) +
+    out += "\\draw[" + curve + "] " + Point(frame.curve.from) + " .. controls " +
+           Point(twoThirds(frame.curve.from, frame.curve.control)) + " and " +
+           Point(twoThirds(frame.curve.to, frame.curve.control)) + " .. " + Point(frame.curve.to) +
            ";\n";
   } else {
-    out += Draw(curve, {frame.curveFrom, frame.curveTo});
+    out += Draw(curve, {frame.curve.from, frame.curve.to});
   }
 
   for (const FrameLabel& label : frame.labels) out += Node(label, mark);

@@ -10,6 +10,7 @@
 
 #include "study/picture/svg_printer.h"
 #include "study/picture/tikz_printer.h"
+#include "study/print/text_printer.h"
 #include "tests/study/xml_reader.h"
 
 namespace solveur::study {
@@ -33,11 +34,7 @@ std::vector<const FrameLabel*> AllLabels(const ParabolaFrame& frame) {
   return all;
 }
 
-std::string Describe(const FrameLabel& label) {
-  std::string out = label.text.name + label.text.index;
-  for (const std::string& n : label.text.numbers) out += " " + n;
-  return out;
-}
+std::string Describe(const FrameLabel& label) { return FormulaText(label.formula); }
 
 // A line of the picture as the box it covers.
 PictureBox Thin(const Segment& s) {
@@ -99,12 +96,20 @@ TEST_P(ParabolaFrameTest, MarksTheRootsTheVertexAndTheIntercept) {
   std::vector<std::string> roots;
   for (const FrameLabel& label : frame->labels) {
     if (label.role != LabelRole::kRoot) continue;
-    ASSERT_EQ(label.text.numbers.size(), 1u);
-    roots.push_back(label.text.numbers[0]);
-    // x₁ and x₂, x₀ for the double root, x alone for a line's.
-    EXPECT_EQ(label.text.index, c.degree < 2          ? ""
-                                : c.roots.size() == 1 ? "0"
-                                                      : std::to_string(roots.size()));
+    // x₁ and x₂, x₀ for the double root, x alone for a line's; then its
+    // value, as the window writes it.
+    const std::string name = c.degree < 2          ? "x"
+                             : c.roots.size() == 1 ? "x₀"
+                             : roots.empty()       ? "x₁"
+                                                   : "x₂";
+    const std::string text = Describe(label);
+    EXPECT_TRUE(text.starts_with(name + " ")) << text;
+    std::string value = text.substr(text.rfind(' ') + 1);
+    if (value.starts_with("−")) value.replace(0, std::string("−").size(), "-");
+    // Digits grouped by a narrow no-break space.
+    for (std::size_t at; (at = value.find("\u202F")) != std::string::npos;)
+      value.erase(at, std::string("\u202F").size());
+    roots.push_back(value);
   }
   EXPECT_EQ(roots, c.roots);
 
@@ -133,7 +138,7 @@ TEST_P(ParabolaFrameTest, MarksTheRootsTheVertexAndTheIntercept) {
 
   // A straight line runs through its root and the point (0 ; c).
   if (c.degree < 2) {
-    const PicturePoint from = frame->curveFrom, to = frame->curveTo;
+    const PicturePoint from = frame->curve.from, to = frame->curve.to;
     for (const FrameMark& m : frame->marks) {
       const double cross =
           (to.x - from.x) * (m.at.y - from.y) - (to.y - from.y) * (m.at.x - from.x);
@@ -214,21 +219,24 @@ TEST(ParabolaFrame, NoneForAValueTooLong) {
   EXPECT_EQ(ParabolaTikz(outcome.study), "");
 }
 
-// The TikZ labels in math mode: the minus as "-", the decimal mark as LaTeX
-// spaces a number, an E exponent as a power of ten, a mark that LaTeX
-// reserves escaped.
+// The TikZ labels in math mode, as the LaTeX study writes its formulas: the
+// minus as "-", the decimal mark as LaTeX spaces a number, an E exponent
+// (a tick's too) as a power of ten, a mark that LaTeX reserves escaped.
 TEST(ParabolaTikz, WritesNumbersAsLatexMath) {
   struct Written {
     const char *a, *b, *c, *mark, *expected;
   };
-  for (const Written& w : {Written{"1", "6", "-13", ",", "{$x_{1} \\approx -7{,}690$}"},
-                           Written{"1", "6", "-13", ".", "{$x_{1} \\approx -7.690$}"},
-                           Written{"1", "6", "-13", ",", "{$S(-3\\,;\\,-22)$}"},
-                           Written{"3", "-2", "0", ",", "{$S \\approx (0{,}333\\,;\\,-0{,}333)$}"},
-                           Written{"1E-300", "1", "0", ",",
-                                   "{$S(-5 \\times 10^{299}\\,;\\,-2{,}5 \\times 10^{299})$}"},
-                           Written{"2", "-1", "-6", "&", "{$x_{1} = -1\\text{\\&}5$}"},
-                           Written{"2", "-1", "-6", "\xd9\xab", "{$x_{1} = -1{,}5$}"}}) {
+  for (const Written& w :
+       {Written{"1", "6", "-13", ",", "{$x_{1} \\approx - 7{,}690$}"},
+        Written{"1", "6", "-13", ".", "{$x_{1} \\approx - 7.690$}"},
+        Written{"1", "6", "-13", ",", "{$S(- 3 \\mathbin{;} - 22)$}"},
+        Written{"3", "-2", "0", ",",
+                "{$S \\approx \\left(0{,}333 \\mathbin{;} - 0{,}333\\right)$}"},
+        Written{"1E-300", "1", "0", ",",
+                "{$S(- 5 \\times 10^{299} \\mathbin{;} - 2{,}5 \\times 10^{299})$}"},
+        Written{"1E-7", "0", "1E-7", ",", "{$2 \\times 10^{-7}$}"},
+        Written{"2", "-1", "-6", "&", "{$x_{1} = - 1\\text{\\&}5$}"},
+        Written{"2", "-1", "-6", "\xd9\xab", "{$x_{1} = - 1{,}5$}"}}) {
     const StudyOutcome outcome = StudyTrinomial(w.a, w.b, w.c, w.mark);
     ASSERT_TRUE(outcome.Studied());
     const std::string tikz = ParabolaTikz(outcome.study);

@@ -1,0 +1,142 @@
+#include "study/lesson/picture_description.h"
+
+#include <string>
+#include <utility>
+
+#include "study/numbers/decimal.h"
+
+namespace solveur::study::outline {
+namespace {
+
+Run Words(std::string_view text) { return Run{std::string(text), std::nullopt}; }
+Run Math(Formula f) { return Run{{}, std::move(f)}; }
+
+// x as the window writes it, with three places where it is rounded.
+Formula Shown(const Real& x, std::string_view mark) {
+  std::string text = ThreePlaces(x, mark);
+  if (!text.starts_with('-')) return Leaf(Formula::Kind::kDecimal, text);
+  return Negated(Leaf(Formula::Kind::kDecimal, text.substr(1)));
+}
+
+// "x₁ ≈ −7,690", "x = 3".
+Formula Named(Formula name, const Real& x, std::string_view mark) {
+  return Row(std::move(name), Op(IsExactDecimal(x) ? "=" : "≈"), Shown(x, mark));
+}
+
+// "S(−3 ; −22)", "S ≈ (0,333 ; −0,333)".
+Formula Point(std::string_view name, const Rational& x, const Rational& y, std::string_view mark) {
+  Formula both = Row(Shown(Real(x), mark), Op(";"), Shown(Real(y), mark));
+  if (IsExactDecimal(Real(x)) && IsExactDecimal(Real(y))) return Apply(name, std::move(both));
+  return Row(Sym(name), Op("≈"), Brackets(std::move(both)));
+}
+
+}  // namespace
+
+std::vector<NamedRoot> GraphRoots(const Study& study) {
+  const std::string_view mark = study.mark;
+  std::vector<NamedRoot> roots;
+  if (study.degree == 2 && study.quadratic) {
+    const QuadraticStudy& q = *study.quadratic;
+    if (q.rootsKind == RootsKind::kTwoReal) {
+      // realRoots ascend: x₁ = (−b − √Δ)/(2a) is the lower for a > 0.
+      const bool up = (*study.coefficients)[0] > 0;
+      const Real& x1 = q.realRoots[up ? 0 : 1];
+      const Real& x2 = q.realRoots[up ? 1 : 0];
+      roots.push_back({x1, Named(Sub("x", "1"), x1, mark)});
+      roots.push_back({x2, Named(Sub("x", "2"), x2, mark)});
+    } else if (q.rootsKind == RootsKind::kDouble) {
+      roots.push_back({q.realRoots[0], Named(Sub("x", "0"), q.realRoots[0], mark)});
+    }
+  } else if (study.linear && study.linear->solutions == LinearStudy::Solutions::kOne) {
+    const Real x(study.linear->root);
+    roots.push_back({x, Named(Sym("x"), x, mark)});  // x = −c/b, as the text names it
+  }
+  return roots;
+}
+
+Formula VertexLabel(const QuadraticStudy& q, std::string_view mark) {
+  return Point("S", q.vertexX, q.vertexY, mark);
+}
+
+Formula AxisOfSymmetryLabel(const QuadraticStudy& q, std::string_view mark) {
+  return Named(Sym("x"), Real(q.vertexX), mark);
+}
+
+Formula InterceptLabel(const Rational& c, std::string_view mark) {
+  // c is a coefficient, short enough to be written as it is where three
+  // places would round it.
+  return Brackets(
+      Row(Num(0), Op(";"),
+          IsExactDecimal(Real(c)) ? Shown(Real(c), mark) : CoefficientFormula(c, mark)));
+}
+
+bool InterceptApart(const Study& study) {
+  const auto& [a, b, c] = *study.coefficients;
+  return (study.degree == 2 ? b != 0 : true) && c != 0;
+}
+
+Paragraph PictureDescription(const Study& study, const PictureView& view) {
+  const std::string_view mark = study.mark;
+  const Rational& c = (*study.coefficients)[2];
+  const std::vector<NamedRoot> roots = GraphRoots(study);
+  const bool intercept = view.yAxisShown && InterceptApart(study);
+  std::vector<Run> runs;
+  const auto say = [&](std::initializer_list<Run> sentence) {
+    if (!runs.empty()) runs.push_back(Words(" "));
+    for (const Run& run : sentence) runs.push_back(run);
+  };
+  if (study.degree == 2) {
+    const QuadraticStudy& q = *study.quadratic;
+    const bool up = (*study.coefficients)[0] > 0;
+    say({Words(up ? "La parabole est tournée vers le haut ; son sommet est "
+                  : "La parabole est tournée vers le bas ; son sommet est "),
+         Math(VertexLabel(q, mark)),
+         Words(up ? ", son point le plus bas, et son axe de symétrie est la droite d'équation "
+                  : ", son point le plus haut, et son axe de symétrie est la droite d'équation "),
+         Math(AxisOfSymmetryLabel(q, mark)), Words(".")});
+    if (q.rootsKind == RootsKind::kTwoReal) {
+      say({Words("Elle coupe l'axe des abscisses en deux points, "), Math(roots[0].label),
+           Words(" et "), Math(roots[1].label), Words(".")});
+    } else if (q.rootsKind == RootsKind::kDouble) {
+      say({Words("Elle touche l'axe des abscisses en un seul point, son sommet, "),
+           Math(roots[0].label), Words(".")});
+    } else {
+      say({Words("Elle ne coupe pas l'axe des abscisses.")});
+    }
+  } else if (study.degree == 1) {
+    say({Words("La droite coupe l'axe des abscisses en "), Math(roots[0].label), Words(".")});
+  } else if (c != 0) {
+    say({Words("La droite est parallèle à l'axe des abscisses et ne le coupe pas.")});
+  } else {
+    say({Words("La droite est l'axe des abscisses : chaque réel est solution.")});
+  }
+  if (intercept)
+    say({Words("Elle coupe l'axe des ordonnées en "), Math(InterceptLabel(c, mark)), Words(".")});
+
+  const auto range = [](const std::optional<Formula>& first, const std::optional<Formula>& last) {
+    std::vector<Run> out = {Math(*first)};
+    if (*last != *first) {
+      out.push_back(Words(" à "));
+      out.push_back(Math(*last));
+    }
+    return out;
+  };
+  const bool xs = view.xFirst && view.xLast, ys = view.yFirst && view.yLast;
+  if (xs || ys) {
+    if (!runs.empty()) runs.push_back(Words(" "));
+    runs.push_back(Words("Graduations :"));
+    if (xs) {
+      runs.push_back(Words(" x de "));
+      for (Run& run : range(view.xFirst, view.xLast)) runs.push_back(std::move(run));
+    }
+    if (xs && ys) runs.push_back(Words(","));
+    if (ys) {
+      runs.push_back(Words(" y de "));
+      for (Run& run : range(view.yFirst, view.yLast)) runs.push_back(std::move(run));
+    }
+    runs.push_back(Words("."));
+  }
+  return Paragraph{std::move(runs)};
+}
+
+}  // namespace solveur::study::outline

@@ -1,0 +1,99 @@
+#include "study/picture/label_layout.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "solver/utf8.h"
+
+namespace solveur::study {
+
+using Kind = outline::Formula::Kind;
+
+double LabelCharacters(const outline::Formula& f) {
+  const auto all = [](const std::vector<outline::Formula>& children) {
+    double n = 0;
+    for (const outline::Formula& child : children) n += LabelCharacters(child);
+    return n;
+  };
+  switch (f.kind) {
+    case Kind::kRow: {
+      double n = 0;
+      for (std::size_t i = 0; i < f.children.size(); ++i) {
+        const outline::Formula& item = f.children[i];
+        // An operator first or after another is a sign, without spaces.
+        const bool sign =
+            item.kind == Kind::kOperator && (i == 0 || f.children[i - 1].kind == Kind::kOperator);
+        n += LabelCharacters(item) + (item.kind == Kind::kOperator && !sign ? 2 : 0);
+      }
+      return n;
+    }
+    case Kind::kDecimal:
+      return static_cast<double>(CodePoints(f.text)) +
+             (f.text.find('E') != std::string::npos ? 3 : 0);
+    case Kind::kSymbol:
+    case Kind::kNumber:
+    case Kind::kOperator:
+    case Kind::kNumberSet:
+      return static_cast<double>(CodePoints(f.text));
+    case Kind::kInfinity:
+    case Kind::kEmptySet:
+      return 1;
+    case Kind::kFraction:  // on one line, "5/6"
+    case Kind::kSquareRoot:
+      return all(f.children) + 1;
+    case Kind::kBrackets:
+    case Kind::kApply:
+    case Kind::kInterval:
+    case Kind::kSet:
+      return all(f.children) + 2;
+    case Kind::kProduct:
+    case Kind::kPower:
+    case Kind::kSubscript:
+      return all(f.children);
+  }
+  return 0;
+}
+
+void LabelLayout::Reserve(const outline::Formula& formula, const Place& place) {
+  FrameLabel label{{}, LabelRole::kTick, place.at, place.anchor, {}};
+  if (Fit(label, LabelCharacters(formula)) >= 0) soft_.push_back(label.box);
+}
+
+std::optional<FrameLabel> LabelLayout::Label(outline::Formula formula, LabelRole role,
+                                             std::initializer_list<Place> places, bool optional) {
+  const double characters = LabelCharacters(formula);
+  std::optional<FrameLabel> best;
+  double bestCost = 0;
+  int order = 0;
+  for (const Place& place : places) {
+    FrameLabel label{{}, role, place.at, place.anchor, {}};
+    const double cost = Fit(label, characters);
+    if (cost < 0) continue;
+    const double ranked = cost + order++ * 0.01;
+    if (!best || ranked < bestCost) best = label, bestCost = ranked;
+  }
+  if (!best || (optional && bestCost >= kCovers)) return std::nullopt;
+  hard_.push_back(best->box);
+  best->formula = std::move(formula);
+  return best;
+}
+
+double LabelLayout::Fit(FrameLabel& label, double characters) const {
+  const double width = characters * kCharWidth;
+  if (width + 6 > kPictureWidth) return -1;
+  double left = label.anchor == Anchor::kStart    ? label.at.x
+                : label.anchor == Anchor::kMiddle ? label.at.x - width / 2
+                                                  : label.at.x - width;
+  const double shift = std::clamp(left, 3.0, kPictureWidth - 3 - width) - left;
+  left += shift;
+  label.at.x += shift;
+  label.at.y = std::clamp(label.at.y, kLabelSize + 2, kPictureHeight - 4);
+  // Digits rise about three quarters of the font size above the baseline.
+  label.box = {left - 2, label.at.y - kLabelSize * 0.75 - 1, left + width + 2, label.at.y + 3};
+  double cost = 0;
+  for (const PictureBox& b : hard_) cost += b.Meets(label.box) ? kCovers : 0;
+  for (const PictureBox& b : soft_) cost += b.Meets(label.box) ? 1 : 0;
+  return cost;
+}
+
+}  // namespace solveur::study
