@@ -21,6 +21,22 @@ bool Holds(Sign sign, Comparison comparison) {
   return false;
 }
 
+Comparison ComparisonOf(exercise::Relation relation) {
+  switch (relation) {
+    case exercise::Relation::kEqual:
+      return Comparison::kEqual;
+    case exercise::Relation::kLess:
+      return Comparison::kLess;
+    case exercise::Relation::kGreater:
+      return Comparison::kGreater;
+    case exercise::Relation::kLessEqual:
+      return Comparison::kLessOrEqual;
+    case exercise::Relation::kGreaterEqual:
+      return Comparison::kGreaterOrEqual;
+  }
+  return Comparison::kEqual;
+}
+
 }  // namespace
 
 SolutionSet SolutionSetOf(const std::vector<SignInterval>& signs, Comparison comparison) {
@@ -57,6 +73,13 @@ SolutionSet SolutionSetOf(const std::vector<SignInterval>& signs, Comparison com
     }
   }
   return set;
+}
+
+SolutionSet ExerciseSolutions(const Study& study) {
+  assert(study.exercise && (study.quadratic || study.linear));
+  const std::vector<SignInterval>& signs =
+      study.quadratic ? study.quadratic->signs : study.linear->signs;
+  return SolutionSetOf(signs, ComparisonOf(study.exercise->reducedRelation));
 }
 
 }  // namespace solveur::study

@@ -32,4 +32,9 @@ inline constexpr std::array<Comparison, 4> kInequalities = {
 // from −∞ to +∞ one after the other, f zero at each finite end.
 SolutionSet SolutionSetOf(const std::vector<SignInterval>& signs, Comparison comparison);
 
+// The set that answers an exercise: where its reduced form a·x² + b·x + c
+// compares with 0 as its reduced relation says; for a bare expression, where
+// it is 0. `study` is that of the exercise (StudyExercise).
+SolutionSet ExerciseSolutions(const Study& study);
+
 }  // namespace solveur::study

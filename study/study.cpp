@@ -1,5 +1,6 @@
 #include "study/study.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "solver/number_text.h"
@@ -7,6 +8,31 @@
 #include "study/window_check.h"
 
 namespace solveur::study {
+namespace {
+
+using boost::multiprecision::denominator;
+using boost::multiprecision::numerator;
+
+// `q` as a decimal text in `mark` ("-0,25"), when it is a finite decimal
+// whose text the study reads exactly (see ReadExactCoefficient).
+std::optional<std::string> DecimalText(const Rational& q, std::string_view mark) {
+  Integer d = denominator(q);
+  unsigned twos = 0, fives = 0;
+  for (; d % 2 == 0; d /= 2) ++twos;
+  for (; d % 5 == 0; d /= 5) ++fives;
+  if (d != 1) return std::nullopt;
+  const unsigned places = std::max(twos, fives);
+  Integer digits =
+      abs(numerator(q)) * pow(Integer(2), places - twos) * pow(Integer(5), places - fives);
+  std::string text = digits.str();
+  if (text.size() <= places) text.insert(0, places + 1 - text.size(), '0');
+  if (places > 0) text.insert(text.size() - places, mark);
+  if (q < 0) text.insert(0, "-");
+  if (text.size() > static_cast<std::size_t>(kMaxCoefficientDigits)) return std::nullopt;
+  return text;
+}
+
+}  // namespace
 
 StudyOutcome StudyTrinomial(std::string_view a, std::string_view b, std::string_view c,
                             std::string_view mark) {
@@ -56,6 +82,39 @@ StudyOutcome StudyTrinomial(std::string_view a, std::string_view b, std::string_
     study.windowAgrees = WindowAgrees(study.window, *study.exactAnswer);
   }
   return outcome;
+}
+
+Study StudyCoefficients(const std::array<Rational, 3>& coefficients, std::string_view mark) {
+  std::array<std::optional<std::string>, 3> texts;
+  for (std::size_t i = 0; i < 3; ++i) texts[i] = DecimalText(coefficients[i], mark);
+  if (texts[0] && texts[1] && texts[2]) {
+    StudyOutcome outcome = StudyTrinomial(*texts[0], *texts[1], *texts[2], mark);
+    // The window refuses a value beyond its range: studied without it.
+    if (outcome.Studied()) return std::move(outcome.study);
+  }
+  Study study;
+  study.mark = mark;
+  study.windowAsked = false;
+  study.coefficients = coefficients;
+  const auto& [a, b, c] = coefficients;
+  study.degree = a != 0 ? 2 : b != 0 ? 1 : 0;
+  study.aPositive = a >= 0;
+  if (study.degree == 2) {
+    study.quadratic = StudyQuadratic(a, b, c);
+  } else {
+    study.linear = StudyLinear(b, c);
+  }
+  return study;
+}
+
+std::variant<Study, exercise::ReadError> StudyExercise(std::string_view text,
+                                                       std::string_view mark) {
+  auto read = exercise::ReadExercise(text, mark);
+  if (auto* error = std::get_if<exercise::ReadError>(&read)) return std::move(*error);
+  exercise::Exercise& exercise = std::get<exercise::Exercise>(read);
+  Study study = StudyCoefficients(exercise.reduced, mark);
+  study.exercise = std::move(exercise);
+  return study;
 }
 
 }  // namespace solveur::study

@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "solver/failure.h"
+#include "study/exercise/exercise.h"
 #include "study/numbers/exact_number.h"
 #include "study/trinomial_facts.h"
 #include "study/window_check.h"
@@ -32,7 +34,7 @@ struct TooLong {
 
 struct Study {
   std::string mark;                  // the run's decimal mark, for the printers
-  std::array<std::string, 3> texts;  // the coefficient texts as typed
+  std::array<std::string, 3> texts;  // the coefficient texts as typed; empty without the window
   // The coefficients exactly; not set when a coefficient is too long.
   std::optional<std::array<Rational, 3>> coefficients;
   int degree = 2;                           // 2 when a ≠ 0, 1 when a = 0 ≠ b, 0 when a = b = 0
@@ -42,11 +44,16 @@ struct Study {
   // minimum, a < 0 a maximum.
   bool aPositive = true;
   TooLong tooLong;
+  // Whether the window was asked: not for coefficients it cannot be given
+  // as typed (an exercise's 1/3), and then `window` is empty.
+  bool windowAsked = true;
   WindowAnswer window;
   // What the window would show had it computed exactly (window_check.h), and
   // whether that is what it shows; both unknown when too long.
   std::optional<WindowAnswer> exactAnswer;
   std::optional<bool> windowAgrees;
+  // The exercise as typed, when the study is that of its reduced form.
+  std::optional<exercise::Exercise> exercise;
 };
 
 // The study, or the error that the window gives for a coefficient it
@@ -64,5 +71,17 @@ struct StudyOutcome {
 // needs the solver's arithmetic environment (fpu::LoadStartupEnvironment).
 StudyOutcome StudyTrinomial(std::string_view a, std::string_view b, std::string_view c,
                             std::string_view mark);
+
+// Studies exact coefficients, an exercise's reduced form: as StudyTrinomial
+// studies their texts in `mark` where each is a decimal that the window
+// takes (so that its answer is compared as for typed coefficients),
+// otherwise without the window. Each within the study's length
+// (ReadExercise keeps them so).
+Study StudyCoefficients(const std::array<Rational, 3>& coefficients, std::string_view mark);
+
+// Reads an exercise (exercise.h) and studies its reduced form, or says why
+// it cannot be read.
+std::variant<Study, exercise::ReadError> StudyExercise(std::string_view text,
+                                                       std::string_view mark);
 
 }  // namespace solveur::study
