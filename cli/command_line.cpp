@@ -154,6 +154,11 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
   if (options.trace && options.study)
     return UsageError{"--trace ne s'emploie pas avec --study (l'étude est exacte)"};
 
+  // With --study, one operand is an exercise, which its reader checks.
+  if (options.study && args.size() - i == 1) {
+    options.exercise = args[i];
+    return options;
+  }
   for (; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (!IsValidUtf8(arg))
@@ -164,9 +169,12 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
   if (options.worksheet && !options.coefficients.empty())
     return UsageError{"--worksheet choisit les équations : il n'attend pas de coefficients"};
   if (!options.coefficients.empty() && options.coefficients.size() != 3)
-    return UsageError{
-        "il faut trois coefficients A B C, ou aucun pour lire l'entrée standard ; reçu " +
-        std::to_string(options.coefficients.size())};
+    return UsageError{(options.study
+                           ? "il faut trois coefficients A B C, un exercice ou rien pour lire "
+                             "l'entrée standard ; reçu "
+                           : "il faut trois coefficients A B C, ou aucun pour lire l'entrée "
+                             "standard ; reçu ") +
+                      std::to_string(options.coefficients.size())};
   if (options.plot && options.coefficients.empty())
     return UsageError{"--plot demande les trois coefficients A B C sur la ligne de commande"};
   return options;
@@ -174,9 +182,10 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
 
 std::string_view UsageText() {
   return "Usage : solveur-cli [--decimal-mark C] [--trace] [A B C]\n"
-         "        solveur-cli [--decimal-mark C] --study [--json] [--plot FICHIER.svg] [A B C]\n"
+         "        solveur-cli [--decimal-mark C] --study [--json] [--plot FICHIER.svg]\n"
+         "                    [A B C | -- EXERCICE]\n"
          "        solveur-cli [--decimal-mark C] --study --latex|--latex-fragment\n"
-         "                    [--plot FICHIER.svg] [A B C]\n"
+         "                    [--plot FICHIER.svg] [A B C | -- EXERCICE]\n"
          "        solveur-cli [--decimal-mark C] --worksheet N [--seed S]\n"
          "\n"
          "Résout a·x² + b·x + c = 0 avec les règles et les textes exacts de la fenêtre Solveur.\n"
@@ -199,6 +208,15 @@ std::string_view UsageText() {
          "autrement. Un coefficient que la fenêtre refuse donne son message d'erreur\n"
          "(code de sortie 1) et pas d'étude. Sans A B C, une étude par ligne lue,\n"
          "séparée de la suivante par une ligne vide.\n"
+         "\n"
+         "Avec --study -- EXERCICE : une équation ou une inéquation écrite comme dans\n"
+         "un exercice, « (2x + 1)² = 9 », « x(x - 3) >= 4 », ou une expression seule\n"
+         "(étudiée comme f(x) = 0) : elle est développée et réduite exactement en\n"
+         "a·x² + b·x + c comparé à 0, résolue, puis le trinôme réduit est étudié. Sont\n"
+         "lus les nombres (0,5 ou 0.5, 3/4), x, + - * / ^ ² ³, les parenthèses et les\n"
+         "produits sans signe (2x, 3(x + 1)), et = < > <= >= ≤ ≥. Un texte illisible\n"
+         "donne une phrase qui dit quoi et à quelle colonne (code de sortie 1). Sans\n"
+         "A B C, une ligne sans tabulation est un exercice.\n"
          "\n"
          "Avec --worksheet N : une feuille d'exercices en LaTeX, N équations du second\n"
          "degré des sortes qu'une leçon demande (racines entières, rationnelles, avec\n"

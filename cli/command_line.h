@@ -1,7 +1,8 @@
 // The tool's command line:
 //   solveur-cli [--decimal-mark C] [--trace] [A B C]
-//   solveur-cli [--decimal-mark C] --study [--json] [--plot FILE.svg] [A B C]
-//   solveur-cli [--decimal-mark C] --study --latex|--latex-fragment [--plot FILE.svg] [A B C]
+//   solveur-cli [--decimal-mark C] --study [--json] [--plot FILE.svg] [A B C | -- EXERCISE]
+//   solveur-cli [--decimal-mark C] --study --latex|--latex-fragment [--plot FILE.svg]
+//               [A B C | -- EXERCISE]
 //   solveur-cli [--decimal-mark C] --worksheet N [--seed S]
 #pragma once
 
@@ -29,6 +30,7 @@ struct Options {
   std::optional<int> worksheet;           // that many exercises and their corrections, in LaTeX
   std::optional<std::uint64_t> seed;      // which worksheet; none: a new one each run
   std::vector<std::string> coefficients;  // a, b, c in single mode; empty in batch mode
+  std::optional<std::string> exercise;    // with --study, one operand: the exercise as typed
 };
 
 // What is wrong with the command line, in French, without the program's name.

@@ -5,8 +5,10 @@
 #include <new>
 #include <random>
 #include <system_error>
+#include <variant>
 
 #include "cli/batch.h"
+#include "cli/exercise_error.h"
 #include "cli/standard_streams.h"
 #include "solver/decimal_mark.h"
 #include "solver/failure.h"
@@ -75,9 +77,24 @@ void StudyLine(std::string_view line, std::size_t number, StudyFormat format, st
   const bool json = format == StudyFormat::kJson;
   const bool latex = format == StudyFormat::kLatex || format == StudyFormat::kLatexFragment;
   std::string kind, message;
-  const LineFields fields = SplitLine(line);
+  bool exercise = false;
   try {
-    if (fields.error.empty()) {
+    // A line without a tab is an exercise; with tabs, three coefficients.
+    if (line.find('\t') == std::string_view::npos) {
+      const auto studied = study::StudyExercise(line, DecimalMark());
+      if (const auto* study = std::get_if<study::Study>(&studied)) {
+        AppendStudy(*study, format, out);
+        return;
+      }
+      const auto& error = std::get<study::exercise::ReadError>(studied);
+      if (json) {
+        out += study::ExerciseErrorJson(error);
+        return;
+      }
+      kind = "input";
+      message = ExerciseErrorSentence(error);
+      exercise = true;
+    } else if (const LineFields fields = SplitLine(line); fields.error.empty()) {
       const study::StudyOutcome outcome =
           study::StudyTrinomial(fields.texts[0], fields.texts[1], fields.texts[2], DecimalMark());
       if (outcome.Studied()) {
@@ -98,8 +115,9 @@ void StudyLine(std::string_view line, std::size_t number, StudyFormat format, st
     out += study::ErrorJson(kind, message);
   } else if (latex) {
     refused = true;
-    out += "\\subsection*{Ligne " + std::to_string(number) +
-           "~: pas d'étude}\nLes coefficients de cette ligne ne donnent pas d'étude~; "
+    out += "\\subsection*{Ligne " + std::to_string(number) + "~: pas d'étude}\n" +
+           (exercise ? "L'exercice de cette ligne ne se lit pas~; "
+                     : "Les coefficients de cette ligne ne donnent pas d'étude~; ") +
            "solveur-cli a écrit pourquoi sur sa sortie d'erreur.\n";
     StandardError() << "solveur-cli : ligne " << number << " : " << message << '\n';
   } else {
@@ -110,38 +128,29 @@ void StudyLine(std::string_view line, std::size_t number, StudyFormat format, st
 
 }  // namespace
 
-int RunStudySingle(const std::string& a, const std::string& b, const std::string& c,
-                   StudyFormat format, const std::optional<std::string>& plot, std::ostream& out,
-                   std::ostream& err) {
-  const bool json = format == StudyFormat::kJson;
-  const study::StudyOutcome outcome = study::StudyTrinomial(a, b, c, DecimalMark());
-  if (!outcome.Studied()) {
-    if (json) {
-      out << study::ErrorJson(outcome.error, outcome.message) << '\n';
-    } else {
-      out.flush();
-      err << ErrorBoxText(outcome.message) << '\n';
-    }
-    return 1;
-  }
+namespace {
+
+// One study written to `out` in `format`, and its parabola to `plot`.
+int WriteStudy(const study::Study& s, StudyFormat format, const std::optional<std::string>& plot,
+               std::ostream& out, std::ostream& err) {
   std::string text;
   switch (format) {
     case StudyFormat::kText:
-      AppendLines(outcome.study, text);
+      AppendLines(s, text);
       break;
     case StudyFormat::kJson:
-      text = study::StudyJson(outcome.study) + '\n';
+      text = study::StudyJson(s) + '\n';
       break;
     case StudyFormat::kLatex:
-      text = study::StudyLatexDocument(outcome.study);
+      text = study::StudyLatexDocument(s);
       break;
     case StudyFormat::kLatexFragment:
-      text = study::StudyLatexFragment(outcome.study);
+      text = study::StudyLatexFragment(s);
       break;
   }
   out << text;
   if (!plot) return 0;
-  const std::string svg = study::ParabolaSvg(outcome.study);
+  const std::string svg = study::ParabolaSvg(s);
   // Every degree has its graph (a = 0 a straight line); only a value too
   // long to study leaves nothing to draw.
   const std::string failure =
@@ -150,6 +159,40 @@ int RunStudySingle(const std::string& a, const std::string& b, const std::string
   out.flush();
   err << "solveur-cli : --plot " << *plot << " : " << failure << '\n';
   return 1;
+}
+
+}  // namespace
+
+int RunStudySingle(const std::string& a, const std::string& b, const std::string& c,
+                   StudyFormat format, const std::optional<std::string>& plot, std::ostream& out,
+                   std::ostream& err) {
+  const study::StudyOutcome outcome = study::StudyTrinomial(a, b, c, DecimalMark());
+  if (!outcome.Studied()) {
+    if (format == StudyFormat::kJson) {
+      out << study::ErrorJson(outcome.error, outcome.message) << '\n';
+    } else {
+      out.flush();
+      err << ErrorBoxText(outcome.message) << '\n';
+    }
+    return 1;
+  }
+  return WriteStudy(outcome.study, format, plot, out, err);
+}
+
+int RunExerciseSingle(const std::string& text, StudyFormat format,
+                      const std::optional<std::string>& plot, std::ostream& out,
+                      std::ostream& err) {
+  const auto studied = study::StudyExercise(text, DecimalMark());
+  if (const auto* error = std::get_if<study::exercise::ReadError>(&studied)) {
+    if (format == StudyFormat::kJson) {
+      out << study::ExerciseErrorJson(*error) << '\n';
+    } else {
+      out.flush();
+      err << ExerciseErrorText(*error, text);
+    }
+    return 1;
+  }
+  return WriteStudy(std::get<study::Study>(studied), format, plot, out, err);
 }
 
 int RunStudyBatch(int in, int out, StudyFormat format) {

@@ -27,7 +27,14 @@ int RunStudySingle(const std::string& a, const std::string& b, const std::string
                    StudyFormat format, const std::optional<std::string>& plot, std::ostream& out,
                    std::ostream& err);
 
-// Batch mode: one study per line of `in`: the study's lines followed by an
+// The same for an exercise as typed (study/exercise/exercise.h): the study of
+// its reduced form, or, when it cannot be read, the sentence that says why
+// and where on `err` (as JSON, on `out`) and exit code 1.
+int RunExerciseSingle(const std::string& text, StudyFormat format,
+                      const std::optional<std::string>& plot, std::ostream& out, std::ostream& err);
+
+// Batch mode: one study per line of `in` (three coefficients separated by
+// tabs, or an exercise: a line without a tab): the study's lines followed by an
 // empty line, one JSON object per line (JSON Lines), or in LaTeX one document
 // (or fragment) holding them all, where a line the window rejects is named
 // and its error written on standard error (exit code 1).

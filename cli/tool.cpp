@@ -58,6 +58,9 @@ int RunTool(int argc, const char* const* argv) {
                                    ? StudyFormat::kLatexFragment
                                : options.json ? StudyFormat::kJson
                                               : StudyFormat::kText;
+    if (options.exercise)
+      return Flushed(RunExerciseSingle(*options.exercise, format, options.plot, StandardOutput(),
+                                       StandardError()));
     if (c.empty()) return RunStudyBatch(0, 1, format);
     return Flushed(
         RunStudySingle(c[0], c[1], c[2], format, options.plot, StandardOutput(), StandardError()));

@@ -49,26 +49,45 @@ void SignsJson(JsonWriter& w, const std::vector<SignInterval>& signs, std::strin
   w.EndArray();
 }
 
-// {">": [intervals], ">=": …, "<": …, "<=": …}, each interval
-// {"from": …, "to": …, "from_closed": …, "to_closed": …}.
+// [intervals], each {"from": …, "to": …, "from_closed": …, "to_closed": …}.
+void SetJson(JsonWriter& w, const SolutionSet& set, std::string_view mark) {
+  w.BeginArray();
+  for (const Interval& i : set) {
+    w.BeginObject();
+    BoundJson(w.Key("from"), i.from, mark);
+    BoundJson(w.Key("to"), i.to, mark);
+    w.Key("from_closed").Bool(i.fromClosed).Key("to_closed").Bool(i.toClosed);
+    w.EndObject();
+  }
+  w.EndArray();
+}
+
+// {">": [intervals], ">=": …, "<": …, "<=": …}.
 void InequalitiesJson(JsonWriter& w, const std::vector<SignInterval>& signs,
                       std::string_view mark) {
   w.BeginObject();
   for (const Comparison comparison : kInequalities) {
-    w.Key(comparison == Comparison::kGreater          ? ">"
-          : comparison == Comparison::kGreaterOrEqual ? ">="
-          : comparison == Comparison::kLess           ? "<"
-                                                      : "<=");
-    w.BeginArray();
-    for (const Interval& i : SolutionSetOf(signs, comparison)) {
-      w.BeginObject();
-      BoundJson(w.Key("from"), i.from, mark);
-      BoundJson(w.Key("to"), i.to, mark);
-      w.Key("from_closed").Bool(i.fromClosed).Key("to_closed").Bool(i.toClosed);
-      w.EndObject();
-    }
-    w.EndArray();
+    SetJson(w.Key(comparison == Comparison::kGreater          ? ">"
+                  : comparison == Comparison::kGreaterOrEqual ? ">="
+                  : comparison == Comparison::kLess           ? "<"
+                                                              : "<="),
+            SolutionSetOf(signs, comparison), mark);
   }
+  w.EndObject();
+}
+
+// {"text": as typed, "relation": of the reduced form, "reduced": {"a", "b",
+// "c"}, "solution_set": [intervals]}.
+void ExerciseJson(JsonWriter& w, const Study& study) {
+  const exercise::Exercise& e = *study.exercise;
+  w.BeginObject().Key("text").String(e.text);
+  w.Key("relation").String(exercise::RelationName(e.reducedRelation));
+  w.Key("reduced").BeginObject();
+  Q(w.Key("a"), e.reduced[0]);
+  Q(w.Key("b"), e.reduced[1]);
+  Q(w.Key("c"), e.reduced[2]);
+  w.EndObject();
+  SetJson(w.Key("solution_set"), ExerciseSolutions(study), study.mark);
   w.EndObject();
 }
 
@@ -136,6 +155,7 @@ void ErrorObject(JsonWriter& w, std::string_view kind, std::string_view message)
 }  // namespace
 
 void StudyMembers(JsonWriter& w, const Study& study) {
+  if (study.exercise) ExerciseJson(w.Key("exercise"), study);
   if (study.coefficients) {
     const auto& [a, b, c] = *study.coefficients;
     Q(w.Key("a"), a);
@@ -163,12 +183,14 @@ void StudyMembers(JsonWriter& w, const Study& study) {
   } else {
     w.Null();
   }
-  w.Key("window").BeginObject().Key("fields").BeginArray();
-  for (const std::string& field : study.window.fields) w.String(field);
-  w.EndArray();
-  if (study.window.error != ErrorKind::kNone)
-    ErrorObject(w.Key("error"), KindName(study.window.error), ErrorBoxText(study.window.message));
-  w.EndObject();
+  if (study.windowAsked) {
+    w.Key("window").BeginObject().Key("fields").BeginArray();
+    for (const std::string& field : study.window.fields) w.String(field);
+    w.EndArray();
+    if (study.window.error != ErrorKind::kNone)
+      ErrorObject(w.Key("error"), KindName(study.window.error), ErrorBoxText(study.window.message));
+    w.EndObject();
+  }
   if (study.tooLong.Any()) {
     w.Key("too_long").BeginArray();
     for (const std::string& name : study.tooLong.values) w.String(name);
@@ -190,6 +212,18 @@ std::string ErrorJson(std::string_view kind, std::string_view message) {
   JsonWriter w;
   ErrorObject(w.BeginObject().Key("error"), kind, message);
   return w.EndObject().Take();
+}
+
+std::string ExerciseErrorJson(const exercise::ReadError& error) {
+  JsonWriter w;
+  w.BeginObject().Key("error").BeginObject().Key("kind").String("exercise");
+  w.Key("message").String(ErrorBoxText(error.message)).Key("column");
+  if (error.column == 0) {
+    w.Null();
+  } else {
+    w.Integer(static_cast<long long>(error.column));
+  }
+  return w.EndObject().EndObject().Take();
 }
 
 std::string ErrorJson(ErrorKind kind, std::string_view message) {

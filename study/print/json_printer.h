@@ -19,6 +19,10 @@ std::string ErrorJson(ErrorKind kind, std::string_view message);
 // The same for a failure of the tool's own, its message as it stands.
 std::string ErrorJson(std::string_view kind, std::string_view message);
 
+// {"error": {"kind": "exercise", "message": "… .", "column": N}}: an exercise
+// that cannot be read, the column null when the text as a whole is at fault.
+std::string ExerciseErrorJson(const exercise::ReadError& error);
+
 // The study's members, into an object that `w` has begun, for a caller that
 // adds members of its own.
 void StudyMembers(JsonWriter& w, const Study& study);
