@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "study/documents/latex_document.h"
+#include "study/documents/worksheet.h"
 #include "study/numbers/decimal.h"
 #include "study/picture/svg_printer.h"
 #include "study/picture/tikz_printer.h"
@@ -84,6 +86,39 @@ TEST(DecimalMark, ADigitMarkStandsWhereTheDecimalsBegin) {
       seen = true;
     }
   EXPECT_TRUE(seen);
+}
+
+// The text of `sheet` from `from` up to the next `to`, or to its end.
+std::string_view Between(std::string_view sheet, const std::string& from, std::string_view to) {
+  const std::size_t start = sheet.find(from);
+  if (start == std::string_view::npos) return {};
+  const std::string_view rest = sheet.substr(start + from.size());
+  return rest.substr(0, rest.find(to));
+}
+
+// Each correction studies the trinomial its statement gives, whatever the
+// mark: the sheet's decimal coefficients were written back with the mark and
+// read again, and under a digit 0,5 came back as 15.
+TEST(DecimalMark, TheWorksheetCorrectsItsOwnEquations) {
+  constexpr std::string_view kTrinomial = "On considère le trinôme $f(x) = ";
+  for (const char* mark : {",", "1", "0", "5", "e", "E", "-", " "}) {
+    const std::string sheet = WorksheetLatex(20, 1, mark);
+    int checked = 0;
+    for (int i = 1; i <= 20; ++i) {
+      const std::string number = std::to_string(i);
+      const std::string_view statement =
+          Between(sheet, "\\paragraph{Exercice " + number + "~:}", "\\paragraph");
+      const std::size_t at = statement.find(kTrinomial);
+      if (at == std::string_view::npos) continue;
+      const std::string_view rest = statement.substr(at + kTrinomial.size());
+      const std::string equation = "$f(x) = " + std::string(rest.substr(0, rest.find('$'))) + "$";
+      EXPECT_NE(Between(sheet, "\\section*{Exercice " + number + "}", "\\section*{").find(equation),
+                std::string_view::npos)
+          << "mark " << mark << ", exercise " << i << ": " << equation;
+      ++checked;
+    }
+    EXPECT_GE(checked, 15) << mark;
+  }
 }
 
 }  // namespace
