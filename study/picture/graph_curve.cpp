@@ -12,7 +12,9 @@ PicturePoint GraphCurve::At(double t) const {
 }
 
 GraphCurve CurveOf(const std::array<Rational, 3>& coefficients, const PlotWindow& window) {
-  const auto& [a, b, c] = coefficients;
+  // Named references rather than a structured binding, which Clang 14's
+  // lambdas cannot capture.
+  const Rational &a = coefficients[0], &b = coefficients[1], &c = coefficients[2];
   const AxisRange &x = window.x, &y = window.y;
   const auto f = [&](const Rational& v) { return Rational((a * v + b) * v + c); };
   GraphCurve curve;
