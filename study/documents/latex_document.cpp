@@ -15,6 +15,7 @@ std::string LatexPreamble() {
          "\\usepackage[margin=2cm]{geometry}\n"
          "\\usepackage{amsmath,amssymb}\n"
          "\\usepackage{tkz-tab}\n"
+         "\\usepackage{needspace}\n"
          // A line of long numbers or of the window's texts may need more
          // room between its words than TeX gives by default.
          "\\setlength{\\emergencystretch}{3em}\n"

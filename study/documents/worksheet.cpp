@@ -184,7 +184,9 @@ std::string WorksheetLatex(int count, std::uint64_t seed, std::string_view mark)
     const Coefficients& c = exercises[i].coefficients;
     const std::string number = std::to_string(i + 1);
     const std::string equation = Statement(c, mark);
-    statements += "\\paragraph{Exercice " + number + "~:}\n";
+    // A heading never alone at the foot of a page: with room for its first
+    // lines, or on the next page.
+    statements += "\\needspace{4\\baselineskip}\n\\paragraph{Exercice " + number + "~:}\n";
     if (c[0] == 0) {
       statements += "Résoudre dans $\\mathbb{R}$ l'équation $" + equation +
                     " = 0$, puis dresser le tableau de signes de $" + equation + "$.\n\n";
@@ -195,7 +197,7 @@ std::string WorksheetLatex(int count, std::uint64_t seed, std::string_view mark)
     }
     const StudyOutcome outcome = StudyTrinomial(ReadableText(c[0], mark), ReadableText(c[1], mark),
                                                 ReadableText(c[2], mark), mark);
-    corrections += "\\section*{Exercice " + number + "}\n";
+    corrections += "\\needspace{10\\baselineskip}\n\\section*{Exercice " + number + "}\n";
     if (outcome.Studied()) corrections += StudyLatexBody(outcome.study);
   }
   return "% Écrit par solveur-cli --worksheet " + std::to_string(count) + " --seed " +

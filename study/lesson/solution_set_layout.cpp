@@ -60,7 +60,7 @@ Formula SolutionSetFormula(const SolutionSet& set) {
 }
 
 Formula EquationSetFormula(const SolutionSet& set) {
-  return Row({Sym("S"), Op("="), SolutionSetFormula(set)});
+  return Row({Sym("𝒮"), Op("="), SolutionSetFormula(set)});
 }
 
 std::vector<Formula> InequalityPieces(const Formula& name, Comparison comparison,

@@ -11,7 +11,7 @@ namespace solveur::study::outline {
 
 Formula SolutionSetFormula(const SolutionSet& set);
 
-// "S = {−3 − √22 ; −3 + √22}": the set of the equation f(x) = 0.
+// "𝒮 = {−3 − √22 ; −3 + √22}": the set of the equation f(x) = 0.
 Formula EquationSetFormula(const SolutionSet& set);
 
 // "f(x) < 0 ⇔ x ∈ ]−3 − √22 ; −3 + √22[" for one of kInequalities, `name`

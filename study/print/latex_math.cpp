@@ -75,7 +75,7 @@ std::string_view TkzSign(Sign sign) {
 std::string LatexText(std::string_view text, std::string_view mark) {
   // The symbols of the study's sentences that T1 fonts lack, and ASCII's
   // special characters.
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 35> kSymbols = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 36> kSymbols = {{
       {"−", "\\textminus{}"},
       {"Δ", "$\\Delta$"},
       {"√", "$\\surd$"},
@@ -111,6 +111,7 @@ std::string LatexText(std::string_view text, std::string_view mark) {
       {"α", "$\\alpha$"},
       {"β", "$\\beta$"},
       {"×", "$\\times$"},
+      {"𝒮", "$\\mathcal{S}$"},
   }};
   std::string out;
   for (std::size_t at = 0; at < text.size();) {

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "study/numbers/digit_groups.h"
 #include "study/print/latex_math.h"
@@ -62,11 +65,12 @@ std::string_view OperatorLatex(std::string_view op) {
 }
 
 std::string SymbolLatex(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kGreek = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kGreek = {{
       {"Δ", "\\Delta"},
       {"α", "\\alpha"},
       {"β", "\\beta"},
       {"∞", "\\infty"},
+      {"𝒮", "\\mathcal{S}"},
   }};
   for (const auto& [text, latex] : kGreek)
     if (name == text) return std::string(latex);
@@ -140,13 +144,10 @@ class FormulaWriter {
         return Write(f.children[0]) + "_{" + Write(f.children[1]) + "}";
       case Kind::kBrackets:
         if (f.children.size() != 1) return "?";
-        // Brackets as tall as what they hold, but plain around what may
-        // have to break, which TeX cannot do between \left and \right.
-        if (isLong || DigitCount(f) > kWideDigits / 2) return "(" + Write(f.children[0]) + ")";
-        return "\\left(" + Write(f.children[0]) + "\\right)";
+        return Fenced(f, "(", ")", Write(f.children[0]), true);
       case Kind::kApply:
         if (f.children.size() != 2) return "?";
-        return Write(f.children[0]) + "(" + Write(f.children[1]) + ")";
+        return Write(f.children[0]) + Fenced(f, "(", ")", Write(f.children[1]), false);
       case Kind::kInfinity:
         return "\\infty";
       case Kind::kInterval: {
@@ -156,10 +157,10 @@ class FormulaWriter {
                Write(f.children[1]) + close + (f.toClosed ? "]" : "[");
       }
       case Kind::kSet: {
-        std::string out = "\\{";
+        std::string inner;
         for (std::size_t i = 0; i < f.children.size(); ++i)
-          out += (i == 0 ? "" : " \\mathbin{;} ") + Write(f.children[i]);
-        return out + "\\}";
+          inner += (i == 0 ? "" : " \\mathbin{;} ") + Write(f.children[i]);
+        return Fenced(f, "\\{", "\\}", inner, false);
       }
       case Kind::kNumberSet:
         return f.text == "ℂ" ? "\\mathbb{C}" : "\\mathbb{R}";
@@ -177,6 +178,29 @@ class FormulaWriter {
     if (IsNumeric(f)) return true;
     return (f.kind == Kind::kProduct || f.kind == Kind::kFraction) && !f.children.empty() &&
            StartsNumeric(f.children.front());
+  }
+
+  // `inner` between fences as tall as what they hold: \left and \right
+  // around a fraction (and, `stretched`, around anything), \Bigl and \Bigr
+  // where it may have to break, which TeX cannot do between \left and
+  // \right, and the font's own where it is long or holds no fraction.
+  static std::string Fenced(const Formula& f, std::string_view open, std::string_view close,
+                            const std::string& inner, bool stretched) {
+    const bool fraction = HoldsDisplayFraction(f);
+    std::string_view left, right;
+    if (!IsLong(f) && DigitCount(f) > kWideDigits / 2) {
+      if (fraction) left = "\\Bigl", right = "\\Bigr";
+    } else if (!IsLong(f) && (fraction || stretched)) {
+      left = "\\left", right = "\\right";
+    }
+    return std::string(left) + std::string(open) + inner + std::string(right) + std::string(close);
+  }
+  // Whether a fraction of f is written as one, a \dfrac, not on one line.
+  static bool HoldsDisplayFraction(const Formula& f) {
+    for (const Formula& child : f.children)
+      if ((child.kind == Kind::kFraction && !IsLong(child)) || HoldsDisplayFraction(child))
+        return true;
+    return false;
   }
 
   // A fraction's part on one line: brackets around a sum.
@@ -211,27 +235,36 @@ std::string Table(const std::string& init, const std::string& rows, bool wide) {
          "\n\\end{tikzpicture}\n\\end{center}\n";
 }
 
-// The names a lesson gives the finite bounds of a table, for those too long
-// for a cell.
-std::vector<std::string_view> BoundNames(std::size_t finite, bool variation) {
-  if (variation) return {"\\alpha"};
-  if (finite == 1) return {"x_0"};
-  return {"x_1", "x_2"};
+// The names of a table's finite bounds, for those too long for a cell: the
+// outline's where it gives them (x₁ is (−b − √Δ)/(2a), the larger root when
+// a < 0), else α for the variation table's, x₀ for one root, and for two x₁
+// and x₂ in the lesson's order, read off the sign outside the roots, the
+// sign of a.
+std::vector<std::string> BoundNames(const FormulaWriter& w, const std::vector<Formula>& bounds,
+                                    const std::vector<std::optional<Formula>>& given,
+                                    bool variation, bool aNegative) {
+  std::vector<std::string> names(bounds.size());
+  if (given.size() == bounds.size()) {
+    for (std::size_t i = 0; i < given.size(); ++i)
+      if (given[i]) names[i] = w.Write(*given[i]);
+    return names;
+  }
+  if (bounds.size() < 3) return names;
+  const std::size_t finite = bounds.size() - 2;
+  if (variation || finite == 1) {
+    names[1] = variation ? "\\alpha" : "x_0";
+  } else if (finite == 2) {
+    names[1] = aNegative ? "x_2" : "x_1";
+    names[2] = aNegative ? "x_1" : "x_2";
+  }
+  return names;
 }
 
-std::string BoundsRow(const FormulaWriter& w, const std::vector<Formula>& bounds, bool variation) {
-  std::size_t finite = 0;
-  for (const Formula& b : bounds)
-    if (!(b.kind == Kind::kRow && b.children.size() == 2 && b.children[1].kind == Kind::kInfinity))
-      ++finite;
-  const std::vector<std::string_view> names = BoundNames(finite, variation);
+std::string BoundsRow(const FormulaWriter& w, const std::vector<Formula>& bounds,
+                      const std::vector<std::string>& names) {
   std::string out;
-  std::size_t named = 0;
-  for (std::size_t i = 0; i < bounds.size(); ++i) {
-    const bool end = i == 0 || i + 1 == bounds.size();
-    const std::string_view name = !end && named < names.size() ? names[named++] : "";
-    out += (i == 0 ? "" : ", ") + Cell(w, bounds[i], name);
-  }
+  for (std::size_t i = 0; i < bounds.size(); ++i)
+    out += (i == 0 ? "" : ", ") + Cell(w, bounds[i], i < names.size() ? names[i] : "");
   return out;
 }
 
@@ -285,7 +318,9 @@ struct BlockWriter {
     // A first-degree expression too wide for the table's first column, by
     // its name in the lesson.
     const std::string name = IsWide(t.name) ? "bx + c" : w.Write(t.name);
-    out += Table(names + ", $" + name + "$ / 1}{" + BoundsRow(w, t.bounds, false) + "}",
+    const bool aNegative = !t.signs.empty() && t.signs.front() == Sign::kNegative;
+    const std::vector<std::string> boundNames = BoundNames(w, t.bounds, t.names, false, aNegative);
+    out += Table(names + ", $" + name + "$ / 1}{" + BoundsRow(w, t.bounds, boundNames) + "}",
                  lines + Line(t.signs, t.zeroAt, t.bounds.size()), Wide(t.bounds));
   }
   void operator()(const outline::VariationTable& t) const {
@@ -299,9 +334,9 @@ struct BlockWriter {
       if (i < t.values.size() && t.values[i]) var += Cell(w, *t.values[i], "\\beta");
     }
     var += "}";
-    out +=
-        Table("{$x$ / 1.4, $" + w.Write(t.name) + "$ / 2.4}{" + BoundsRow(w, t.bounds, true) + "}",
-              var, Wide(t.bounds));
+    out += Table("{$x$ / 1.4, $" + w.Write(t.name) + "$ / 2.4}{" +
+                     BoundsRow(w, t.bounds, BoundNames(w, t.bounds, {}, true, false)) + "}",
+                 var, Wide(t.bounds));
   }
   void operator()(const outline::WindowRemark& r) const { out += LatexText(r.text, mark) + "\n\n"; }
 };

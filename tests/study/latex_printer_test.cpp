@@ -49,6 +49,20 @@ TEST(LatexOutline, WritesEachKindOfFormula) {
        "\\mathbb{R} \\setminus \\varnothing"},
       {TrinomialFormula(Rational(1, 10), Rational(3, 10), Rational(-2, 5), ","),
        "0{,}1x^{2} + 0{,}3x - 0{,}4"},
+      // Fences as tall as the fractions they hold; \Bigl and \Bigr where
+      // the line may have to break inside.
+      {Node(Formula::Kind::kSet, {RationalFormula(Rational(-3, 2)), Num(2)}),
+       "\\left\\{- \\dfrac{3}{2} \\mathbin{;} 2\\right\\}"},
+      {Apply("S",
+             Row({RationalFormula(Rational(5, 2)), Op(";"), RationalFormula(Rational(-1, 4))})),
+       "S\\left(\\dfrac{5}{2} \\mathbin{;} - \\dfrac{1}{4}\\right)"},
+      {Node(Formula::Kind::kSet, {Num(1), Num(2)}), "\\{1 \\mathbin{;} 2\\}"},
+      {Brackets(
+           Row({Sym("x"), Op("+"), RealFormula(Real(Rational(822), Rational(1, 10), 674881))})),
+       "\\left(x + \\dfrac{8220 + \\sqrt{674{\\,}881}}{10}\\right)"},
+      {Brackets(
+           Row({Sym("x"), Op("+"), Over(Num(Integer("123456789012")), Num(Integer("987654321")))})),
+       "\\Bigl(x + \\dfrac{123{\\,}456{\\,}789{\\,}012}{987{\\,}654{\\,}321}\\Bigr)"},
       // Grouped by three, a thin space between the groups.
       {Negated(Num(250000)), "- 250{\\,}000"},
       {Leaf(Formula::Kind::kDecimal, "9440000000712,3561"),

@@ -79,8 +79,11 @@ std::string Linear(const Node& node) {
   }
   if (node.name == "msqrt") {
     const std::string inside = Inner(node);
-    return "√" +
-           (node.children.size() == 1 && Single(node.children[0]) ? inside : "(" + inside + ")");
+    // The text brackets grouped digits under the sign: √(1 000 000).
+    const bool grouped = inside.find("\u202F") != std::string::npos;
+    return "√" + (node.children.size() == 1 && Single(node.children[0]) && !grouped
+                      ? inside
+                      : "(" + inside + ")");
   }
   if (node.name == "msup")
     return Linear(node.children[0]) + Shifted(Linear(node.children[1]), true);

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "study/numbers/decimal.h"
 #include "study/study.h"
@@ -89,6 +90,22 @@ TEST(Worksheet, EachExerciseIsOfItsKind) {
       EXPECT_EQ(firstDegree, count >= 7 ? 1 : 0) << "seed " << seed;
     }
   }
+}
+
+// An exercise's heading, statement or correction, asks for the room of its
+// first lines, so that it never stands alone at the foot of a page.
+TEST(Worksheet, NoHeadingAloneAtTheFootOfAPage) {
+  const std::string sheet = WorksheetLatex(12, 3, ",");
+  EXPECT_NE(sheet.find("\\usepackage{needspace}"), std::string::npos);
+  int headings = 0;
+  for (const std::string_view heading : {"\\paragraph{Exercice ", "\\section*{Exercice "})
+    for (std::size_t at = sheet.find(heading); at != std::string::npos;
+         at = sheet.find(heading, at + 1)) {
+      ++headings;
+      const std::size_t line = sheet.rfind('\n', at - 2);
+      EXPECT_TRUE(sheet.compare(line + 1, 10, "\\needspace") == 0) << sheet.substr(at, 40);
+    }
+  EXPECT_EQ(headings, 24);
 }
 
 }  // namespace
