@@ -1,5 +1,6 @@
 #include "study/lesson/picture_description.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -7,6 +8,9 @@
 
 namespace solveur::study::outline {
 namespace {
+
+// The most digits of a fraction that a picture's label writes: 411/440.
+constexpr std::size_t kShortFractionDigits = 7;
 
 Run Words(std::string_view text) { return Run{std::string(text), std::nullopt}; }
 Run Math(Formula f) { return Run{{}, std::move(f)}; }
@@ -59,7 +63,14 @@ Formula VertexLabel(const QuadraticStudy& q, std::string_view mark) {
 }
 
 Formula AxisOfSymmetryLabel(const QuadraticStudy& q, std::string_view mark) {
-  return Named(Sym("x"), Real(q.vertexX), mark);
+  // α is rational: where three places would round it, the fraction that
+  // the text writes, x = −5/6, if short enough to read at a glance.
+  const Rational& alpha = q.vertexX;
+  const std::size_t digits = boost::multiprecision::numerator(alpha).str().size() +
+                             boost::multiprecision::denominator(alpha).str().size();
+  if (IsExactDecimal(Real(alpha)) || digits > kShortFractionDigits)
+    return Named(Sym("x"), Real(alpha), mark);
+  return Row(Sym("x"), Op("="), RationalFormula(alpha));
 }
 
 Formula InterceptLabel(const Rational& c, std::string_view mark) {

@@ -27,7 +27,7 @@ struct NamedRoot {
 std::vector<NamedRoot> GraphRoots(const Study& study);
 
 // Degree 2: the vertex, "S(−3 ; −22)", "S ≈ (0,333 ; −0,333)", and the axis
-// of symmetry's equation, "x = −3".
+// of symmetry's equation, exact: "x = −3", "x = −5/6".
 Formula VertexLabel(const QuadraticStudy& q, std::string_view mark);
 Formula AxisOfSymmetryLabel(const QuadraticStudy& q, std::string_view mark);
 

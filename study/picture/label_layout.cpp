@@ -92,6 +92,8 @@ double LabelLayout::Fit(FrameLabel& label, double characters) const {
   label.box = {left - 2, label.at.y - kLabelSize * 0.75 - 1, left + width + 2, label.at.y + 3};
   double cost = 0;
   for (const PictureBox& b : hard_) cost += b.Meets(label.box) ? kCovers : 0;
+  if (label.role != LabelRole::kTick && label.role != LabelRole::kOrigin)
+    for (const PictureBox& b : names_) cost += b.Meets(label.box) ? kCovers : 0;
   for (const PictureBox& b : soft_) cost += b.Meets(label.box) ? 1 : 0;
   return cost;
 }

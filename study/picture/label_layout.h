@@ -53,6 +53,8 @@ class LabelLayout {
  public:
   // Room that no label may take.
   void Keep(const PictureBox& box) { hard_.push_back(box); }
+  // Room that no label takes but the axes' values.
+  void KeepFromNames(const PictureBox& box) { names_.push_back(box); }
   // Room that labels take only where they must, as the curve's.
   void Avoid(const PictureBox& box) { soft_.push_back(box); }
   // Room kept where it can be for a label placed later.
@@ -71,7 +73,7 @@ class LabelLayout {
   // where it is too wide for the picture.
   double Fit(FrameLabel& label, double characters) const;
 
-  std::vector<PictureBox> hard_, soft_;
+  std::vector<PictureBox> hard_, names_, soft_;
 };
 
 }  // namespace solveur::study

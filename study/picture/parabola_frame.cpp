@@ -88,7 +88,9 @@ std::optional<ParabolaFrame> FrameOf(const Study& study) {
     xVertex = x.At(q->vertexX);
     yVertex = y.At(q->vertexY);
     frame.axisOfSymmetry = Segment{{xVertex, frame.plot.top}, {xVertex, frame.plot.bottom}};
-    layout.Keep(BoxOf(*frame.axisOfSymmetry, 1.5));
+    // The axis's values stand over the dashed line on their white ground,
+    // the value where it passes among them.
+    layout.KeepFromNames(BoxOf(*frame.axisOfSymmetry, 1.5));
   }
 
   // Ticks: the x-axis's across it, their labels below, clear of the root

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <regex>
@@ -71,7 +72,11 @@ TEST_P(ParabolaFrameTest, LabelsCoverNothing) {
     EXPECT_GE(box.top, 0) << name;
     EXPECT_LE(box.right, kPictureWidth) << name;
     EXPECT_LE(box.bottom, kPictureHeight) << name;
-    for (const auto& [line, what] : lines) EXPECT_FALSE(box.Meets(line)) << name << " on " << what;
+    // An axis's value stands over the dashed axis of symmetry on its white
+    // ground, as the value where the axis passes must.
+    const bool value = labels[i]->role == LabelRole::kTick || labels[i]->role == LabelRole::kOrigin;
+    for (const auto& [line, what] : lines)
+      EXPECT_FALSE(box.Meets(line) && !(value && what == "the axis")) << name << " on " << what;
     for (std::size_t j = i + 1; j < labels.size(); ++j)
       EXPECT_FALSE(box.Meets(labels[j]->box)) << name << " on " << Describe(*labels[j]);
     // A tick's stroke just before a number at its height reads as a minus.
@@ -210,6 +215,33 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"0", "2", "-5", 1, {"2,5"}, true}, Case{"0", "-3", "0", 1, {"0"}, false},
         Case{"0", "1E-6", "1", 1, {"-1000000"}, true}, Case{"0", "0", "3", 0, {}, true},
         Case{"0", "0", "0", 0, {}, false}));
+
+// What a teacher checks on the picture: the x-axis's value where the axis
+// of symmetry passes, kept; the axis's equation exact; the roots named as
+// the lesson names them, x₁ = (−b − √Δ)/(2a) the larger when a < 0.
+TEST(ParabolaFrame, LabelsATeacherLooksFor) {
+  struct Expected {
+    const char *a, *b, *c;
+    LabelRole role;
+    std::string text;
+  };
+  for (const Expected& e : {Expected{"1", "-2", "-1", LabelRole::kTick, "1"},
+                            Expected{"-1", "2", "-5", LabelRole::kTick, "1"},
+                            Expected{"6", "10", "1", LabelRole::kAxisOfSymmetry, "x = −5/6"},
+                            Expected{"3", "-2", "0", LabelRole::kAxisOfSymmetry, "x = 1/3"},
+                            Expected{"-1", "4", "0", LabelRole::kRoot, "x₁ = 4"},
+                            Expected{"-1", "4", "0", LabelRole::kRoot, "x₂ = 0"}}) {
+    const StudyOutcome outcome = StudyTrinomial(e.a, e.b, e.c, ",");
+    ASSERT_TRUE(outcome.Studied());
+    const std::optional<ParabolaFrame> frame = FrameOf(outcome.study);
+    ASSERT_TRUE(frame);
+    std::vector<std::string> found;
+    for (const FrameLabel* label : AllLabels(*frame))
+      if (label->role == e.role) found.push_back(Describe(*label));
+    EXPECT_NE(std::find(found.begin(), found.end(), e.text), found.end())
+        << e.a << " " << e.b << " " << e.c << ": no " << e.text;
+  }
+}
 
 TEST(ParabolaFrame, NoneForAValueTooLong) {
   const StudyOutcome outcome = StudyTrinomial("1", "1", "0," + std::string(1200, '0') + "1", ",");
