@@ -1,6 +1,7 @@
 #include "study/documents/latex_document.h"
 
 #include "study/lesson/outline.h"
+#include "study/lesson/study_outline.h"
 #include "study/picture/tikz_printer.h"
 #include "study/print/latex_printer.h"
 

@@ -1,5 +1,6 @@
 // The study as one lesson, in no format: its blocks in their order, their
-// sentences in French, written once, and the mathematics as small trees. The
+// sentences from one language's table (language.h), and the mathematics as
+// small trees (formula.h); StudyOutline (study_outline.h) writes it. The
 // printers (text, MathML, LaTeX) walk it and only know how to write a
 // fraction, a root, a sign, an interval or a table in their format.
 //
@@ -86,9 +87,5 @@ struct Document {
   std::string mark;  // the run's decimal mark, as in every kDecimal
   std::vector<Block> blocks;
 };
-
-// The lesson for `study`, whatever its kind (second degree, first degree,
-// a = b = 0, too long).
-Document StudyOutline(const Study& study);
 
 }  // namespace solveur::study::outline

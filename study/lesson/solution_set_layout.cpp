@@ -63,21 +63,21 @@ Formula EquationSetFormula(const SolutionSet& set) {
   return Row({Sym("𝒮"), Op("="), SolutionSetFormula(set)});
 }
 
-std::vector<Formula> InequalityPieces(const Formula& name, Comparison comparison,
-                                      const SolutionSet& set) {
+InequalityLayout InequalityPieces(const Formula& name, Comparison comparison,
+                                  const SolutionSet& set) {
   const char* sign = comparison == Comparison::kGreater          ? ">"
                      : comparison == Comparison::kGreaterOrEqual ? "≥"
                      : comparison == Comparison::kLess           ? "<"
                                                                  : "≤";
-  // ⇔ and ∪ as formulas of their own, set as the formulas around them are.
-  std::vector<Formula> pieces = Items(Row({name, Op(sign), Num(0)}), Op("⇔"));
+  InequalityLayout layout{Row({name, Op(sign), Num(0)}), {}};
   std::vector<Formula> terms = UnionTerms(set);
-  pieces.push_back(Row({Sym("x"), Op("∈"), std::move(terms.front())}));
+  layout.solutions.push_back(Row({Sym("x"), Op("∈"), std::move(terms.front())}));
+  // ∪ as a formula of its own, set as the formulas around it are.
   for (std::size_t i = 1; i < terms.size(); ++i) {
-    pieces.push_back(Op("∪"));
-    pieces.push_back(std::move(terms[i]));
+    layout.solutions.push_back(Op("∪"));
+    layout.solutions.push_back(std::move(terms[i]));
   }
-  return pieces;
+  return layout;
 }
 
 }  // namespace solveur::study::outline

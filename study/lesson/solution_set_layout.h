@@ -14,11 +14,16 @@ Formula SolutionSetFormula(const SolutionSet& set);
 // "𝒮 = {−3 − √22 ; −3 + √22}": the set of the equation f(x) = 0.
 Formula EquationSetFormula(const SolutionSet& set);
 
-// "f(x) < 0 ⇔ x ∈ ]−3 − √22 ; −3 + √22[" for one of kInequalities, `name`
-// being what is compared with 0: f(x), or 2x − 3 for the first degree. In
-// pieces to be written one space apart, that end where a line too short for
-// it may break: after ⇔ and ∪.
-std::vector<Formula> InequalityPieces(const Formula& name, Comparison comparison,
-                                      const SolutionSet& set);
+// One of kInequalities, `name` being what is compared with 0 (f(x), or
+// 2x − 3 for the first degree), and its solutions: "f(x) < 0" and
+// "x ∈ ]−3 − √22 ; −3 + √22[". The solutions come in pieces to be written one
+// space apart, that end where a line too short for them may break: "x ∈ ]−∞ ;
+// 1[", "∪", "]2 ; +∞[".
+struct InequalityLayout {
+  Formula inequality;
+  std::vector<Formula> solutions;
+};
+InequalityLayout InequalityPieces(const Formula& name, Comparison comparison,
+                                  const SolutionSet& set);
 
 }  // namespace solveur::study::outline

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solver/failure.h"
+#include "study/lesson/sentence.h"
 #include "study/numbers/decimal.h"
 #include "study/window_check.h"
 
@@ -13,13 +14,12 @@ namespace solveur::study::outline {
 namespace {
 
 // The window's fields as one quotation: "Δ = 0 ; Il existe … ; -0,1 ; -0,1".
-std::string WindowFields(const std::array<std::string, 4>& fields) {
+std::string WindowFields(const std::array<std::string, 4>& fields, const Language& language) {
   std::string text;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (fields[i].empty()) continue;
-    if (!text.empty()) text += " ; ";
-    if (i == 0) text += "Δ = ";
-    text += fields[i];
+    if (!text.empty()) text += language.windowFieldSeparator;
+    text += i == 0 ? FilledText(language.discriminantField, {{"value", fields[i]}}) : fields[i];
   }
   return text;
 }
@@ -54,7 +54,7 @@ std::string FieldPart(const std::string& field, int part) {
 // Where a number that the window shows differs and its exact value lies
 // halfway between two thousandths, the plain reason: the slightest error of
 // the window's arithmetic tips its last digit.
-std::string TiesBetween(const Study& study, const WindowAnswer& exact) {
+std::string TiesBetween(const Study& study, const WindowAnswer& exact, const Language& language) {
   if (!study.quadratic) return "";
   const QuadraticStudy& q = *study.quadratic;
   struct Shown {
@@ -68,16 +68,17 @@ std::string TiesBetween(const Study& study, const WindowAnswer& exact) {
     case RootsKind::kTwoReal: {
       const std::size_t first =
           study.aPositive ? 1 : 0;  // the window's Racine 1, as in ExactAnswer
-      shown.push_back({2, 0, "Racine 1", q.realRoots[first]});
-      shown.push_back({3, 0, "Racine 2", q.realRoots[1 - first]});
+      shown.push_back({2, 0, language.firstRootField, q.realRoots[first]});
+      shown.push_back({3, 0, language.secondRootField, q.realRoots[1 - first]});
       break;
     }
     case RootsKind::kDouble:
-      shown.push_back({2, 0, "X0", q.realRoots[0]});
+      shown.push_back({2, 0, language.doubleRootField, q.realRoots[0]});
       break;
     case RootsKind::kComplexPair:
-      shown.push_back({2, 1, "La partie réelle", q.complexRoots[0].re});
-      shown.push_back({2, 2, "La partie imaginaire", q.complexRoots[study.aPositive ? 1 : 0].im});
+      shown.push_back({2, 1, language.realPartField, q.complexRoots[0].re});
+      shown.push_back(
+          {2, 2, language.imaginaryPartField, q.complexRoots[study.aPositive ? 1 : 0].im});
       break;
   }
   std::string text;
@@ -91,33 +92,34 @@ std::string TiesBetween(const Study& study, const WindowAnswer& exact) {
     if (boost::multiprecision::denominator(thousandths) != 2 || abs(v) >= Rational(kTieLimit))
       continue;
     const Integer k = FloorDiv(boost::multiprecision::numerator(thousandths), 2);
-    text += " " + std::string(name) + " vaut exactement " + Tie(v, study.mark) +
-            ", à mi-chemin entre " + Thousandth(k, study.mark) + " et " +
-            Thousandth(k + 1, study.mark) +
-            " : le moindre écart du calcul en virgule flottante change son dernier chiffre.";
+    text += FilledText(language.windowTie, {{"name", std::string(name)},
+                                            {"value", Tie(v, study.mark)},
+                                            {"below", Thousandth(k, study.mark)},
+                                            {"above", Thousandth(k + 1, study.mark)}});
   }
   return text;
 }
 
 }  // namespace
 
-std::string WindowSays(const WindowAnswer& answer, std::string_view shows) {
-  const std::string fields = WindowFields(answer.fields);
-  std::string text;
-  if (!fields.empty()) text = std::string(shows) + " « " + fields + " »";
-  if (answer.error != ErrorKind::kNone) {
-    if (!text.empty()) text += " puis ";
-    text += "s'arrête sur l'erreur « " + ErrorBoxText(answer.message) + " »";
-  }
-  return text;
+std::string WindowSays(const WindowAnswer& answer, std::string_view shows,
+                       const Language& language) {
+  const std::string fields = WindowFields(answer.fields, language);
+  std::string showing, stopping;
+  if (!fields.empty()) showing = FilledText(shows, {{"fields", fields}});
+  if (answer.error != ErrorKind::kNone)
+    stopping = FilledText(language.stopsOnError, {{"error", ErrorBoxText(answer.message)}});
+  if (showing.empty() || stopping.empty()) return showing + stopping;
+  return FilledText(language.showsThenStops, {{"shows", showing}, {"stops", stopping}});
 }
 
-std::string WindowDiffers(const Study& study) {
+std::string WindowDiffers(const Study& study, const Language& language) {
   if (study.windowAgrees.value_or(true)) return "";
   const WindowAnswer& exact = *study.exactAnswer;
-  return "Attention : la fenêtre, qui calcule en virgule flottante, " +
-         WindowSays(study.window, "affiche") + ", alors que le calcul exact, arrondi comme elle, " +
-         WindowSays(exact, "donne") + "." + TiesBetween(study, exact);
+  return FilledText(language.windowDiffers,
+                    {{"window", WindowSays(study.window, language.windowShows, language)},
+                     {"exact", WindowSays(exact, language.exactGives, language)},
+                     {"ties", TiesBetween(study, exact, language)}});
 }
 
 }  // namespace solveur::study::outline

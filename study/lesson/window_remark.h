@@ -6,17 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "study/lesson/language.h"
 #include "study/study.h"
 
 namespace solveur::study::outline {
 
 // The sentence that says how the window's answer differs from the exact one;
 // empty when it agrees.
-std::string WindowDiffers(const Study& study);
+std::string WindowDiffers(const Study& study, const Language& language);
 
-// What an answer of the window shows: `shows` (a verb, "affiche") and its
-// fields quoted, "s'arrête sur l'erreur « … »", or the fields written before
+// What an answer of the window shows: `shows` (the language's windowShows or
+// exactGives) with its fields quoted, its error, or the fields written before
 // the error, then the error.
-std::string WindowSays(const WindowAnswer& answer, std::string_view shows);
+std::string WindowSays(const WindowAnswer& answer, std::string_view shows,
+                       const Language& language);
 
 }  // namespace solveur::study::outline

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "study/lesson/outline.h"
+#include "study/lesson/study_outline.h"
 #include "study/numbers/digit_groups.h"
 #include "study/print/text_printer.h"
 #include "study/print/xml.h"

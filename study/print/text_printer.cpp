@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "solver/utf8.h"
+#include "study/lesson/study_outline.h"
 #include "study/numbers/digit_groups.h"
 
 namespace solveur::study {

@@ -79,7 +79,7 @@ TEST(WindowCheck, WarnsExactlyWhereTheFloatingPointChangesTheAnswer) {
     const StudyOutcome o = StudyTrinomial(t.a, t.b, t.c, t.mark);
     ASSERT_TRUE(o.Studied());
     EXPECT_EQ(o.study.windowAgrees, t.agrees);
-    EXPECT_EQ(outline::WindowDiffers(o.study), t.sentence);
+    EXPECT_EQ(outline::WindowDiffers(o.study, outline::French()), t.sentence);
     // Said once, right after the coefficients.
     const std::vector<std::string> lines = StudyLines(o.study);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), t.sentence), t.agrees ? 0 : 1);

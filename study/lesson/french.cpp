@@ -1,0 +1,107 @@
+#include "study/lesson/language.h"
+
+namespace solveur::study::outline {
+
+const Language& French() {
+  static constexpr Language kFrench = {
+      .discriminantHeading = "Discriminant",
+      .solutionsHeading = "Solutions",
+      .solutionHeading = "Solution",
+      .complexHeading = "Solutions complexes",
+      .sumAndProductHeading = "Somme et produit des racines",
+      .canonicalHeading = "Forme canonique",
+      .vertexHeading = "Sommet et axe de symétrie",
+      .factoredHeading = "Forme factorisée",
+      .signTableHeading = "Tableau de signes",
+      .inequalitiesHeading = "Inéquations",
+      .variationTableHeading = "Tableau de variations",
+
+      .positive = "positif",
+      .negative = "négatif",
+      .upward = "haut",
+      .downward = "bas",
+      .minimum = "minimum",
+      .maximum = "maximum",
+
+      .listSeparator = ", ",
+      .lastListSeparator = " et ",
+
+      .studyOfTrinomial = "Étude du trinôme {trinomial} et de l'équation {equation}",
+      .studyOfEquation = "Étude de l'équation {equation}",
+      .coefficients = "{a} ; {b} ; {c}",
+      .roundingNote = "Les valeurs précédées de {approx} sont arrondies au millième.",
+
+      .twoRealRoots = "{condition} : l'équation a deux solutions réelles distinctes.",
+      .doubleRoot = "{condition} : l'équation a une seule solution, la racine double.",
+      .noRealRoot =
+          "{condition} : l'équation n'a pas de solution réelle, et {f} est du signe de "
+          "$a$, {sign}, pour tout réel $x$.",
+      .complexRoots =
+          "Remarque : dans {complexes}, l'équation a deux solutions complexes conjuguées.",
+      .vertex =
+          "Le sommet de la parabole est {vertex} ; son axe de symétrie est la droite "
+          "d'équation {axis}.",
+      .extremum =
+          "{condition} : la parabole est tournée vers le {direction} ; $f$ admet un "
+          "{extremum} égal à {value}, atteint en {at}.",
+      .notFactorable = "{condition} : {f} ne se factorise pas dans {reals}.",
+      .signOutsideRoots =
+          "{f} est du signe de $a$ ({sign}) à l'extérieur des racines et du "
+          "signe contraire entre elles.",
+      .signDoubleRoot = "{inequality} pour tout réel $x$, nul seulement en {root}.",
+      .signNoRoot = "{inequality} pour tout réel $x$.",
+      .inequalitySolutions = "{inequality} {iff} {solutions}",
+
+      .firstDegree =
+          "{a} : l'équation n'est pas du second degré ; c'est l'équation du premier "
+          "degré {equation}.",
+      .firstDegreeSigns = "{below} pour {left} et {above} pour {right}.",
+      .everyReal =
+          "{a} et {b} : l'équation n'est pas du second degré ; elle se réduit à "
+          "{reduced} et tout nombre réel est solution.",
+      .noSolution =
+          "{a} et {b} : l'équation n'est pas du second degré ; elle se réduit à "
+          "{reduced}, qui est fausse : elle n'a aucune solution.",
+
+      .tooLongOne =
+          "La valeur de {names} est trop longue pour une étude exacte (plus de {digits} "
+          "chiffres, en comptant les chiffres significatifs et les zéros de la "
+          "puissance de 10) : l'étude se limite à ce qui suit.",
+      .tooLongMany =
+          "Les valeurs de {names} sont trop longues pour une étude exacte (plus de "
+          "{digits} chiffres, en comptant les chiffres significatifs et les zéros de "
+          "la puissance de 10) : l'étude se limite à ce qui suit.",
+      .tooLongCoefficient = "{name} : trop longue",
+      .tooLongSecondDegree =
+          "{condition} : l'équation est du second degré ; la parabole est "
+          "tournée vers le {direction} et $f$ admet un {extremum}.",
+      .tooLongAxis = "L'axe de symétrie de la parabole est la droite d'équation {axis}.",
+      .tooLongFirstDegree =
+          "{a} : l'équation n'est pas du second degré ; c'est une équation du "
+          "premier degré, qui a une seule solution, {root}.",
+      .tooLongNoSolution =
+          "{a} et {b} : l'équation n'est pas du second degré ; {c}, elle n'a aucune solution.",
+      .tooLongWindow = "La fenêtre {shows}.",
+
+      .windowDiffers =
+          "Attention : la fenêtre, qui calcule en virgule flottante, {window}, alors "
+          "que le calcul exact, arrondi comme elle, {exact}.{ties}",
+      .windowShows = "affiche « {fields} »",
+      .exactGives = "donne « {fields} »",
+      .stopsOnError = "s'arrête sur l'erreur « {error} »",
+      .showsThenStops = "{shows} puis {stops}",
+      .windowTie =
+          " {name} vaut exactement {value}, à mi-chemin entre {below} et {above} : le "
+          "moindre écart du calcul en virgule flottante change son dernier chiffre.",
+      .discriminantField = "Δ = {value}",
+      .windowFieldSeparator = " ; ",
+      .firstRootField = "Racine 1",
+      .secondRootField = "Racine 2",
+      .doubleRootField = "X0",
+      .realPartField = "La partie réelle",
+      .imaginaryPartField = "La partie imaginaire",
+  };
+  return kFrench;
+}
+
+}  // namespace solveur::study::outline

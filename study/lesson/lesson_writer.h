@@ -1,0 +1,46 @@
+// The lesson being written by its sections: its blocks in order, in one
+// language, and whether a value had to be rounded, which the outline says
+// once, before the sections.
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "study/lesson/language.h"
+#include "study/lesson/outline.h"
+#include "study/lesson/sentence.h"
+#include "study/study.h"
+
+namespace solveur::study::outline {
+
+class LessonWriter {
+ public:
+  LessonWriter(const Study& study, const Language& language) : study_(study), language_(language) {}
+
+  const Study& study() const { return study_; }
+  const Language& language() const { return language_; }
+  std::string_view mark() const { return study_.mark; }
+
+  void WriteHeading(std::string_view heading);
+  // One of the language's sentences, its placeholders filled by `slots`.
+  void WriteSentence(std::string_view pattern, std::vector<Slot> slots = {});
+  void WriteBlock(Block block);
+
+  // Appends x exactly, then its decimal: "= 0,5" when exact, "≈ 0,333"
+  // when rounded; a whole number alone.
+  void AppendValue(Chain& chain, const Real& x);
+  // Appends a decimal, "=" before it when `exact`, "≈" when rounded.
+  void AppendDecimal(Chain& chain, bool exact, Formula decimal);
+  bool Rounded() const { return rounded_; }
+
+  std::vector<Block> TakeBlocks() { return std::exchange(blocks_, {}); }
+
+ private:
+  const Study& study_;
+  const Language& language_;
+  std::vector<Block> blocks_;
+  bool rounded_ = false;
+};
+
+}  // namespace solveur::study::outline

@@ -1,0 +1,93 @@
+#include "study/lesson/sentence.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+namespace solveur::study::outline {
+namespace {
+
+// Words joined to the words before them, so that a sentence has one run
+// between two formulas.
+void AddWords(std::vector<Run>& runs, std::string_view words) {
+  if (words.empty()) return;
+  if (!runs.empty() && !runs.back().formula) {
+    runs.back().text += words;
+  } else {
+    runs.push_back(Run{std::string(words), std::nullopt});
+  }
+}
+
+void AddRun(std::vector<Run>& runs, Run run) {
+  if (run.formula) {
+    runs.push_back(std::move(run));
+  } else {
+    AddWords(runs, run.text);
+  }
+}
+
+}  // namespace
+
+Slot::Slot(std::string_view name, Formula formula)
+    : name(name), runs{Run{{}, std::move(formula)}} {}
+Slot::Slot(std::string_view name, std::string words)
+    : name(name), runs{Run{std::move(words), std::nullopt}} {}
+Slot::Slot(std::string_view name, std::vector<Run> runs) : name(name), runs(std::move(runs)) {}
+
+std::vector<Run> Filled(std::string_view pattern, std::vector<Slot> slots) {
+  std::vector<Run> runs;
+  while (!pattern.empty()) {
+    const std::size_t at = pattern.find_first_of("{$");
+    AddWords(runs, pattern.substr(0, at));
+    if (at == std::string_view::npos) break;
+    const char open = pattern[at];
+    const std::size_t end = pattern.find(open == '{' ? '}' : '$', at + 1);
+    if (end == std::string_view::npos) {
+      AddWords(runs, pattern.substr(at));
+      break;
+    }
+    const std::string_view name = pattern.substr(at + 1, end - at - 1);
+    if (open == '$') {
+      runs.push_back(Run{{}, Sym(name)});
+    } else if (const auto slot = std::find_if(slots.begin(), slots.end(),
+                                              [&](const Slot& s) { return s.name == name; });
+               slot != slots.end()) {
+      // Moved out, unless the pattern names it again.
+      const bool again = pattern.find(pattern.substr(at, end - at + 1), end) != pattern.npos;
+      for (Run& run : slot->runs) AddRun(runs, again ? Run(run) : std::move(run));
+    } else {
+      AddWords(runs, pattern.substr(at, end - at + 1));
+    }
+    pattern.remove_prefix(end + 1);
+  }
+  return runs;
+}
+
+std::string FilledText(std::string_view pattern, std::vector<Slot> slots) {
+  std::string text;
+  for (const Run& run : Filled(pattern, std::move(slots)))
+    text += run.formula ? run.formula->text : run.text;
+  return text;
+}
+
+std::vector<Run> Spaced(std::vector<Formula> formulas) {
+  std::vector<Run> runs;
+  for (Formula& f : formulas) {
+    if (!runs.empty()) AddWords(runs, " ");
+    runs.push_back(Run{{}, std::move(f)});
+  }
+  return runs;
+}
+
+std::vector<Run> Listed(std::vector<Formula> formulas, std::string_view separator,
+                        std::string_view lastSeparator) {
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < formulas.size(); ++i) {
+    if (i > 0) AddWords(runs, i + 1 == formulas.size() ? lastSeparator : separator);
+    runs.push_back(Run{{}, std::move(formulas[i])});
+  }
+  return runs;
+}
+
+}  // namespace solveur::study::outline

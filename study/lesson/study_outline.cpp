@@ -1,0 +1,66 @@
+#include "study/lesson/study_outline.h"
+
+#include <iterator>
+#include <utility>
+
+#include "study/lesson/lesson_writer.h"
+#include "study/lesson/sections/sections.h"
+
+namespace solveur::study::outline {
+namespace {
+
+// The lesson's order for a second-degree trinomial. A section is added here,
+// where the lesson writes it.
+void WriteSecondDegree(LessonWriter& lesson) {
+  const QuadraticStudy& q = *lesson.study().quadratic;
+  WriteDiscriminant(lesson);
+  WriteSolutions(lesson);
+  WriteEquationSet(lesson, q.signs);
+  if (q.rootsKind == RootsKind::kComplexPair) {
+    WriteComplexSolutions(lesson);
+  } else {
+    WriteRootsSumAndProduct(lesson);
+  }
+  WriteCanonicalForm(lesson);
+  WriteVertex(lesson);
+  WriteFactoredForm(lesson);
+  WriteTrinomialSigns(lesson);
+  WriteInequalities(lesson, Fx(), q.signs);
+  WriteVariations(lesson);
+}
+
+void MoveInto(std::vector<Block>& blocks, std::vector<Block> more) {
+  blocks.insert(blocks.end(), std::make_move_iterator(more.begin()),
+                std::make_move_iterator(more.end()));
+}
+
+}  // namespace
+
+Document StudyOutline(const Study& study, const Language& language) {
+  Document document;
+  document.mark = study.mark;
+  LessonWriter statement(study, language);
+  if (!study.coefficients) {
+    WriteTooLong(statement);
+    document.blocks = statement.TakeBlocks();
+    return document;
+  }
+  WriteStatement(statement);
+  LessonWriter sections(study, language);
+  if (study.quadratic) {
+    WriteSecondDegree(sections);
+  } else {
+    WriteFirstDegree(sections);
+  }
+  // Said once, between the statement and the sections, where some value of
+  // theirs is rounded.
+  document.blocks = statement.TakeBlocks();
+  if (sections.Rounded()) {
+    statement.WriteSentence(language.roundingNote, {{"approx", Op("≈")}});
+    MoveInto(document.blocks, statement.TakeBlocks());
+  }
+  MoveInto(document.blocks, sections.TakeBlocks());
+  return document;
+}
+
+}  // namespace solveur::study::outline

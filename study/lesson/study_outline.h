@@ -1,0 +1,15 @@
+// The lesson for one study: its sections, in the lesson's order, written in
+// one language.
+#pragma once
+
+#include "study/lesson/language.h"
+#include "study/lesson/outline.h"
+#include "study/study.h"
+
+namespace solveur::study::outline {
+
+// The lesson for `study`, whatever its kind (second degree, first degree,
+// a = b = 0, too long), in `language`.
+Document StudyOutline(const Study& study, const Language& language = French());
+
+}  // namespace solveur::study::outline
