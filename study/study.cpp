@@ -89,8 +89,10 @@ Study StudyCoefficients(const std::array<Rational, 3>& coefficients, std::string
   for (std::size_t i = 0; i < 3; ++i) texts[i] = DecimalText(coefficients[i], mark);
   if (texts[0] && texts[1] && texts[2]) {
     StudyOutcome outcome = StudyTrinomial(*texts[0], *texts[1], *texts[2], mark);
-    // The window refuses a value beyond its range: studied without it.
-    if (outcome.Studied()) return std::move(outcome.study);
+    // The window refuses a value beyond its range, and a mark that the
+    // number's grammar reads otherwise gives other values: studied without it.
+    if (outcome.Studied() && outcome.study.coefficients == coefficients)
+      return std::move(outcome.study);
   }
   Study study;
   study.mark = mark;

@@ -87,6 +87,8 @@ const Textbook kTextbook[] = {
     {"x² − 2x + 1 ≥ 0", ",", "1", "-2", "1", ">=", "]−∞ ; +∞["},
     {"x² + 2x + 1 > 0", ",", "1", "2", "1", ">", "]−∞ ; −1[ ∪ ]−1 ; +∞["},
     {"x(2 − x) < x − 2", ",", "-1", "1", "2", "<", "]−∞ ; −1[ ∪ ]2 ; +∞["},
+    // A mark that the window's grammar reads as a digit: studied without it.
+    {"x² + x/5 = 0", "3", "1", "1/5", "0", "=", "[−1/5 ; −1/5] ∪ [0 ; 0]"},
 };
 
 class TextbookExercise : public testing::TestWithParam<Textbook> {};
