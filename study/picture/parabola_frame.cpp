@@ -98,7 +98,9 @@ std::optional<ParabolaFrame> FrameOf(const Study& study) {
   // where the picture's edge or the axis of symmetry leaves no room before
   // it, the ticks then only before the axis so that no stroke stands before
   // a label like a minus sign.
-  const double xLabelsAt = y0 + 18 <= kPictureHeight - 2 ? y0 + 17 : y0 - 7;
+  // The x-axis's values below it (above it at the picture's foot), clear of
+  // a root's dot on a tick with its white ring and some room to spare.
+  const double xLabelsAt = y0 + 20 <= kPictureHeight - 2 ? y0 + 19 : y0 - 9;
   const double band = widestY + 9;
   const bool roomBefore = x0 - 7 - widestY >= 3;
   const bool symmetryBefore = q && xVertex < x0 && xVertex > x0 - band;
@@ -222,6 +224,13 @@ std::optional<ParabolaFrame> FrameOf(const Study& study) {
           {{{x0 + 9, frame.plot.top + 10}, Anchor::kStart},
            {{x0 - 9, frame.plot.top + 10}, Anchor::kEnd}},
           true);
+    // No value at the name's height on either side of the axis, where it
+    // would read with it.
+    if (frame.labels.back().role == LabelRole::kAxisName &&
+        frame.labels.back().formula.text == "y") {
+      const PictureBox& name = frame.labels.back().box;
+      layout.Keep({x0 - 9 - widestY, name.top, x0 + 9 + (name.right - name.left), name.bottom});
+    }
   }
 
   // The ticks' labels where they have room.

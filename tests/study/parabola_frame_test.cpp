@@ -65,6 +65,10 @@ TEST_P(ParabolaFrameTest, LabelsCoverNothing) {
     lines.push_back({{m.at.x - r, m.at.y - r, m.at.x + r, m.at.y + r}, "a dot"});
   }
 
+  std::optional<PictureBox> yName;
+  for (const FrameLabel* label : labels)
+    if (label->role == LabelRole::kAxisName && Describe(*label) == "y") yName = label->box;
+
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const PictureBox& box = labels[i]->box;
     const std::string name = Describe(*labels[i]);
@@ -79,6 +83,19 @@ TEST_P(ParabolaFrameTest, LabelsCoverNothing) {
       EXPECT_FALSE(box.Meets(line) && !(value && what == "the axis")) << name << " on " << what;
     for (std::size_t j = i + 1; j < labels.size(); ++j)
       EXPECT_FALSE(box.Meets(labels[j]->box)) << name << " on " << Describe(*labels[j]);
+    // An axis's value clear of a root's dot on its tick, white ring and all.
+    if (value) {
+      for (const FrameMark& m : frame->marks) {
+        const double r = kMarkRadius + 3;
+        EXPECT_FALSE(m.kind == MarkKind::kRoot &&
+                     box.Meets({m.at.x - r, m.at.y - r, m.at.x + r, m.at.y + r}))
+            << name << " under a root's dot";
+      }
+    }
+    // The y-axis's name shares its height with no value, either side.
+    if (value && yName) {
+      EXPECT_FALSE(box.top < yName->bottom && yName->top < box.bottom) << name << " beside y";
+    }
     // A tick's stroke just before a number at its height reads as a minus.
     for (const FrameTick& tick : frame->yTicks) {
       const double end = std::fmax(tick.mark.from.x, tick.mark.to.x);
@@ -212,6 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         // (0 ; 1) would hide under x₁'s dot.
         Case{"1", "-2E10", "1", 2, {"5,00E-11", "20000000000,000"}, false},
         // a = 0: the straight line.
+        // A root on a tick; the top value at the y-axis's name.
+        Case{"2", "-3", "-2", 2, {"-0,5", "2"}, true}, Case{"1", "-10", "0", 2, {"0", "10"}, false},
         Case{"0", "2", "-5", 1, {"2,5"}, true}, Case{"0", "-3", "0", 1, {"0"}, false},
         Case{"0", "1E-6", "1", 1, {"-1000000"}, true}, Case{"0", "0", "3", 0, {}, true},
         Case{"0", "0", "0", 0, {}, false}));
