@@ -8,32 +8,6 @@
 #include "study/window_check.h"
 
 namespace solveur::study {
-namespace {
-
-using boost::multiprecision::denominator;
-using boost::multiprecision::numerator;
-
-// `q` as a decimal text in `mark` ("-0,25"), when it is a finite decimal
-// whose text the study reads exactly (see ReadExactCoefficient).
-std::optional<std::string> DecimalText(const Rational& q, std::string_view mark) {
-  Integer d = denominator(q);
-  unsigned twos = 0, fives = 0;
-  for (; d % 2 == 0; d /= 2) ++twos;
-  for (; d % 5 == 0; d /= 5) ++fives;
-  if (d != 1) return std::nullopt;
-  const unsigned places = std::max(twos, fives);
-  Integer digits =
-      abs(numerator(q)) * pow(Integer(2), places - twos) * pow(Integer(5), places - fives);
-  std::string text = digits.str();
-  if (text.size() <= places) text.insert(0, places + 1 - text.size(), '0');
-  if (places > 0) text.insert(text.size() - places, mark);
-  if (q < 0) text.insert(0, "-");
-  if (text.size() > static_cast<std::size_t>(kMaxCoefficientDigits)) return std::nullopt;
-  return text;
-}
-
-}  // namespace
-
 StudyOutcome StudyTrinomial(std::string_view a, std::string_view b, std::string_view c,
                             std::string_view mark) {
   StudyOutcome outcome;
@@ -86,7 +60,7 @@ StudyOutcome StudyTrinomial(std::string_view a, std::string_view b, std::string_
 
 Study StudyCoefficients(const std::array<Rational, 3>& coefficients, std::string_view mark) {
   std::array<std::optional<std::string>, 3> texts;
-  for (std::size_t i = 0; i < 3; ++i) texts[i] = DecimalText(coefficients[i], mark);
+  for (std::size_t i = 0; i < 3; ++i) texts[i] = ExactCoefficientText(coefficients[i], mark);
   if (texts[0] && texts[1] && texts[2]) {
     StudyOutcome outcome = StudyTrinomial(*texts[0], *texts[1], *texts[2], mark);
     // The window refuses a value beyond its range, and a mark that the

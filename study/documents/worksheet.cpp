@@ -15,14 +15,6 @@ namespace {
 using boost::multiprecision::denominator;
 using boost::multiprecision::numerator;
 
-// An exercise's coefficient (whole, or of one decimal place) as a text that
-// reads as it under any mark: "-45e-1". Under a mark that is a digit, "-4,5"
-// would read as -415, the mark taken for one more digit.
-std::string ReadableText(const Rational& q, std::string_view mark) {
-  if (denominator(q) == 1) return numerator(q).str();
-  return numerator(q * 10).str() + (mark == "e" ? "E-1" : "e-1");
-}
-
 // Whole numbers from the generator's raw output, which the C++ standard fixes
 // (its distributions it does not): the same on every platform.
 class Draw {
@@ -195,10 +187,8 @@ std::string WorksheetLatex(int count, std::uint64_t seed, std::string_view mark)
                     "$. Résoudre dans $\\mathbb{R}$ l'équation $f(x) = 0$, puis dresser le "
                     "tableau de signes et le tableau de variations de $f$.\n\n";
     }
-    const StudyOutcome outcome = StudyTrinomial(ReadableText(c[0], mark), ReadableText(c[1], mark),
-                                                ReadableText(c[2], mark), mark);
     corrections += "\\needspace{10\\baselineskip}\n\\section*{Exercice " + number + "}\n";
-    if (outcome.Studied()) corrections += StudyLatexBody(outcome.study);
+    corrections += StudyLatexBody(StudyCoefficients(c, mark));
   }
   return "% Écrit par solveur-cli --worksheet " + std::to_string(count) + " --seed " +
          std::to_string(seed) + "\n" + LatexPreamble() +

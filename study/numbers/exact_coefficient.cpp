@@ -1,5 +1,6 @@
 #include "study/numbers/exact_coefficient.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -53,6 +54,28 @@ ExactCoefficient ReadExactCoefficient(std::string_view text, std::string_view ma
       boost::multiprecision::pow(Integer(10), static_cast<unsigned>(power > 0 ? power : -power));
   out.value = power >= 0 ? Rational(m * scale) : Rational(m, scale);
   return out;
+}
+
+std::optional<std::string> ExactCoefficientText(const Rational& q, std::string_view mark) {
+  Integer d = boost::multiprecision::denominator(q);
+  unsigned twos = 0, fives = 0;
+  for (; d % 2 == 0; d /= 2) ++twos;
+  for (; d % 5 == 0; d /= 5) ++fives;
+  if (d != 1) return std::nullopt;
+  const unsigned places = std::max(twos, fives);
+  const Integer digits = abs(boost::multiprecision::numerator(q)) * pow(Integer(2), places - twos) *
+                         pow(Integer(5), places - fives);
+  std::string text = digits.str();
+  // The reader's measure: significant digits and the power's magnitude.
+  const std::size_t zeros =
+      places > 0 || digits == 0 ? 0 : text.size() - 1 - text.find_last_not_of('0');
+  if (text.size() - zeros + (places > 0 ? places : zeros) >
+      static_cast<std::size_t>(kMaxCoefficientDigits))
+    return std::nullopt;
+  if (q < 0) text.insert(0, "-");
+  // Under the mark "e", the "e" of "25e-2" would read as the mark.
+  if (places > 0) text += (mark == "e" ? "E-" : "e-") + std::to_string(places);
+  return text;
 }
 
 }  // namespace solveur::study

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "study/numbers/exact_number.h"
@@ -24,5 +25,11 @@ struct ExactCoefficient {
 };
 
 ExactCoefficient ReadExactCoefficient(std::string_view text, std::string_view mark);
+
+// A finite decimal q as a text that reads as q under any mark, here and in
+// the window alike: its digits and a power of ten, "-25e-2", where "-0,25"
+// written with a mark that is a digit would read as -0125. None for a q that
+// is not a finite decimal, or one too long to be read exactly.
+std::optional<std::string> ExactCoefficientText(const Rational& q, std::string_view mark);
 
 }  // namespace solveur::study

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <variant>
 
 #include "study/documents/latex_document.h"
 #include "study/documents/worksheet.h"
@@ -119,6 +120,20 @@ TEST(DecimalMark, TheWorksheetCorrectsItsOwnEquations) {
     }
     EXPECT_GE(checked, 15) << mark;
   }
+}
+
+// An exercise is studied as it reads, whatever the mark: its reduced form's
+// decimals went to the window as texts in the mark, which under a digit read
+// back as other numbers (0.5 as 15).
+TEST(DecimalMark, AnExerciseIsStudiedAsItReads) {
+  for (const char* mark : {",", ".", "1", "0", "7", "e", "E", "-", "+"})
+    for (const char* text : {"0.5x^2 - 2 = 0", "x^2 = 0.25x + 1.5", "0.1x + 0.02 = 0"}) {
+      const auto studied = StudyExercise(text, mark);
+      const Study* study = std::get_if<Study>(&studied);
+      ASSERT_NE(study, nullptr) << text << ", mark " << mark;
+      ASSERT_TRUE(study->coefficients && study->exercise) << text;
+      EXPECT_EQ(*study->coefficients, study->exercise->reduced) << text << ", mark " << mark;
+    }
 }
 
 }  // namespace
