@@ -4,6 +4,13 @@ namespace solveur::study::outline {
 
 const Language& French() {
   static constexpr Language kFrench = {
+      .intervals = {.openFrom = "]",
+                    .closedFrom = "[",
+                    .openTo = "[",
+                    .closedTo = "]",
+                    .separator = ";",
+                    .unionSign = "∪"},
+
       .discriminantHeading = "Discriminant",
       .solutionsHeading = "Solutions",
       .solutionHeading = "Solution",
@@ -100,6 +107,50 @@ const Language& French() {
       .doubleRootField = "X0",
       .realPartField = "La partie réelle",
       .imaginaryPartField = "La partie imaginaire",
+
+      .sentenceSeparator = " ",
+      .lowest = "bas",
+      .highest = "haut",
+      .parabolaShape =
+          "La parabole est tournée vers le {direction} ; son sommet est {vertex}, son "
+          "point le plus {extreme}, et son axe de symétrie est la droite d'équation "
+          "{axis}.",
+      .crossesXAxisTwice = "Elle coupe l'axe des abscisses en deux points, {first} et {second}.",
+      .touchesXAxis = "Elle touche l'axe des abscisses en un seul point, son sommet, {root}.",
+      .missesXAxis = "Elle ne coupe pas l'axe des abscisses.",
+      .lineCrossesXAxis = "La droite coupe l'axe des abscisses en {root}.",
+      .lineParallelToXAxis = "La droite est parallèle à l'axe des abscisses et ne le coupe pas.",
+      .lineIsXAxis = "La droite est l'axe des abscisses : chaque réel est solution.",
+      .crossesYAxis = "Elle coupe l'axe des ordonnées en {point}.",
+      .graduationsOfBoth = "Graduations : x de {x}, y de {y}.",
+      .graduationsOfX = "Graduations : x de {x}.",
+      .graduationsOfY = "Graduations : y de {y}.",
+      .graduationRange = "{first} à {last}",
+      .parabolaTitle = "Parabole d'équation {equation}",
+      .lineTitle = "Droite d'équation {equation}",
+
+      .tableInterval = "de {from} à {to}",
+      .increasing = "croissante",
+      .decreasing = "décroissante",
+
+      .babelLanguage = "french",
+      .noStudyHeading = "Ligne {number} : pas d'étude",
+      .exerciseUnread =
+          "L'exercice de cette ligne ne se lit pas ; solveur-cli a écrit pourquoi "
+          "sur sa sortie d'erreur.",
+      .coefficientsUnstudied =
+          "Les coefficients de cette ligne ne donnent pas d'étude ; "
+          "solveur-cli a écrit pourquoi sur sa sortie d'erreur.",
+      .worksheetTitle = "Second degré : exercices",
+      .correctionsTitle = "Corrigé",
+      .exerciseHeading = "Exercice {number}",
+      .firstDegreeExercise =
+          "Résoudre dans {reals} l'équation {equation}, puis dresser le "
+          "tableau de signes de {expression}.",
+      .secondDegreeExercise =
+          "On considère le trinôme {trinomial}. Résoudre dans {reals} "
+          "l'équation {equation}, puis dresser le tableau de signes et le "
+          "tableau de variations de $f$.",
   };
   return kFrench;
 }

@@ -13,7 +13,18 @@
 
 namespace solveur::study::outline {
 
+// How the language writes intervals and sets of numbers: ]a ; b[, [a ; b],
+// {x₁ ; x₂}, A ∪ B. Each printer sets them in its own format.
+struct IntervalNotation {
+  std::string_view openFrom, closedFrom;  // before the lower end: "]", "["
+  std::string_view openTo, closedTo;      // after the upper end: "[", "]"
+  std::string_view separator;             // between the ends, and between a set's elements
+  std::string_view unionSign;             // between the intervals of a union
+};
+
 struct Language {
+  IntervalNotation intervals;
+
   // ---- Headings ----
   std::string_view discriminantHeading, solutionsHeading, solutionHeading, complexHeading,
       sumAndProductHeading, canonicalHeading, vertexHeading, factoredHeading, signTableHeading,
@@ -76,6 +87,37 @@ struct Language {
   std::string_view windowFieldSeparator;  // between the fields quoted
   std::string_view firstRootField, secondRootField, doubleRootField, realPartField,
       imaginaryPartField;  // the window's numbers, as the remark names them
+
+  // ---- The picture, described for whoever cannot see it ----
+  std::string_view sentenceSeparator;  // between the description's sentences
+  std::string_view lowest, highest;    // the vertex's place: "{extreme}"
+  std::string_view parabolaShape;      // {direction}, {vertex}, {extreme}, {axis}
+  std::string_view crossesXAxisTwice;  // {first}, {second}
+  std::string_view touchesXAxis;       // {root}
+  std::string_view missesXAxis;
+  std::string_view lineCrossesXAxis;  // {root}
+  std::string_view lineParallelToXAxis;
+  std::string_view lineIsXAxis;
+  std::string_view crossesYAxis;              // {point}
+  std::string_view graduationsOfBoth;         // {x}, {y}
+  std::string_view graduationsOfX;            // {x}
+  std::string_view graduationsOfY;            // {y}
+  std::string_view graduationRange;           // {first}, {last}
+  std::string_view parabolaTitle, lineTitle;  // {equation}
+
+  // ---- Words that the page's tables say to a screen reader ----
+  std::string_view tableInterval;  // {from}, {to}: a column between two bounds
+  std::string_view increasing, decreasing;
+
+  // ---- The LaTeX documents ----
+  std::string_view babelLanguage;          // the language's name for babel
+  std::string_view noStudyHeading;         // {number}: a line that gives no study
+  std::string_view exerciseUnread;         // the line's exercise cannot be read
+  std::string_view coefficientsUnstudied;  // the line's coefficients give no study
+  std::string_view worksheetTitle, correctionsTitle;
+  std::string_view exerciseHeading;       // {number}
+  std::string_view firstDegreeExercise;   // {reals}, {equation}, {expression}
+  std::string_view secondDegreeExercise;  // {trinomial}, {reals}, {equation}
 };
 
 // The lesson as a French lycée writes it.

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "study/lesson/sentence.h"
 #include "study/numbers/decimal.h"
 
 namespace solveur::study::outline {
@@ -11,9 +12,6 @@ namespace {
 
 // The most digits of a fraction that a picture's label writes: 411/440.
 constexpr std::size_t kShortFractionDigits = 7;
-
-Run Words(std::string_view text) { return Run{std::string(text), std::nullopt}; }
-Run Math(Formula f) { return Run{{}, std::move(f)}; }
 
 // x as the window writes it, with three places where it is rounded.
 Formula Shown(const Real& x, std::string_view mark) {
@@ -86,66 +84,53 @@ bool InterceptApart(const Study& study) {
   return (study.degree == 2 ? b != 0 : true) && c != 0;
 }
 
-Paragraph PictureDescription(const Study& study, const PictureView& view) {
+Paragraph PictureDescription(const Study& study, const PictureView& view,
+                             const Language& language) {
   const std::string_view mark = study.mark;
   const Rational& c = (*study.coefficients)[2];
   const std::vector<NamedRoot> roots = GraphRoots(study);
-  const bool intercept = view.yAxisShown && InterceptApart(study);
   std::vector<Run> runs;
-  const auto say = [&](std::initializer_list<Run> sentence) {
-    if (!runs.empty()) runs.push_back(Words(" "));
-    for (const Run& run : sentence) runs.push_back(run);
+  const auto say = [&](std::string_view sentence, std::vector<Slot> slots = {}) {
+    if (!runs.empty()) runs.push_back(Run{std::string(language.sentenceSeparator), std::nullopt});
+    for (Run& run : Filled(sentence, std::move(slots))) runs.push_back(std::move(run));
   };
   if (study.degree == 2) {
     const QuadraticStudy& q = *study.quadratic;
     const bool up = (*study.coefficients)[0] > 0;
-    say({Words(up ? "La parabole est tournée vers le haut ; son sommet est "
-                  : "La parabole est tournée vers le bas ; son sommet est "),
-         Math(VertexLabel(q, mark)),
-         Words(up ? ", son point le plus bas, et son axe de symétrie est la droite d'équation "
-                  : ", son point le plus haut, et son axe de symétrie est la droite d'équation "),
-         Math(AxisOfSymmetryLabel(q, mark)), Words(".")});
+    say(language.parabolaShape,
+        {{"direction", std::string(up ? language.upward : language.downward)},
+         {"vertex", VertexLabel(q, mark)},
+         {"extreme", std::string(up ? language.lowest : language.highest)},
+         {"axis", AxisOfSymmetryLabel(q, mark)}});
     if (q.rootsKind == RootsKind::kTwoReal) {
-      say({Words("Elle coupe l'axe des abscisses en deux points, "), Math(roots[0].label),
-           Words(" et "), Math(roots[1].label), Words(".")});
+      say(language.crossesXAxisTwice, {{"first", roots[0].label}, {"second", roots[1].label}});
     } else if (q.rootsKind == RootsKind::kDouble) {
-      say({Words("Elle touche l'axe des abscisses en un seul point, son sommet, "),
-           Math(roots[0].label), Words(".")});
+      say(language.touchesXAxis, {{"root", roots[0].label}});
     } else {
-      say({Words("Elle ne coupe pas l'axe des abscisses.")});
+      say(language.missesXAxis);
     }
   } else if (study.degree == 1) {
-    say({Words("La droite coupe l'axe des abscisses en "), Math(roots[0].label), Words(".")});
+    say(language.lineCrossesXAxis, {{"root", roots[0].label}});
   } else if (c != 0) {
-    say({Words("La droite est parallèle à l'axe des abscisses et ne le coupe pas.")});
+    say(language.lineParallelToXAxis);
   } else {
-    say({Words("La droite est l'axe des abscisses : chaque réel est solution.")});
+    say(language.lineIsXAxis);
   }
-  if (intercept)
-    say({Words("Elle coupe l'axe des ordonnées en "), Math(InterceptLabel(c, mark)), Words(".")});
+  if (view.yAxisShown && InterceptApart(study))
+    say(language.crossesYAxis, {{"point", InterceptLabel(c, mark)}});
 
-  const auto range = [](const std::optional<Formula>& first, const std::optional<Formula>& last) {
-    std::vector<Run> out = {Math(*first)};
-    if (*last != *first) {
-      out.push_back(Words(" à "));
-      out.push_back(Math(*last));
-    }
-    return out;
+  const auto range = [&](const std::optional<Formula>& first, const std::optional<Formula>& last) {
+    if (*last == *first) return std::vector<Run>{Run{{}, *first}};
+    return Filled(language.graduationRange, {{"first", *first}, {"last", *last}});
   };
   const bool xs = view.xFirst && view.xLast, ys = view.yFirst && view.yLast;
-  if (xs || ys) {
-    if (!runs.empty()) runs.push_back(Words(" "));
-    runs.push_back(Words("Graduations :"));
-    if (xs) {
-      runs.push_back(Words(" x de "));
-      for (Run& run : range(view.xFirst, view.xLast)) runs.push_back(std::move(run));
-    }
-    if (xs && ys) runs.push_back(Words(","));
-    if (ys) {
-      runs.push_back(Words(" y de "));
-      for (Run& run : range(view.yFirst, view.yLast)) runs.push_back(std::move(run));
-    }
-    runs.push_back(Words("."));
+  if (xs && ys) {
+    say(language.graduationsOfBoth,
+        {{"x", range(view.xFirst, view.xLast)}, {"y", range(view.yFirst, view.yLast)}});
+  } else if (xs) {
+    say(language.graduationsOfX, {{"x", range(view.xFirst, view.xLast)}});
+  } else if (ys) {
+    say(language.graduationsOfY, {{"y", range(view.yFirst, view.yLast)}});
   }
   return Paragraph{std::move(runs)};
 }

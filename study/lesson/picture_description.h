@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "study/lesson/formula.h"
+#include "study/lesson/language.h"
 #include "study/lesson/outline.h"
 #include "study/study.h"
 
@@ -47,6 +48,7 @@ struct PictureView {
 
 // The description of the graph: its shape, vertex and axis of symmetry, where
 // it meets the axes, and the axes' graduations.
-Paragraph PictureDescription(const Study& study, const PictureView& view);
+Paragraph PictureDescription(const Study& study, const PictureView& view,
+                             const Language& language = French());
 
 }  // namespace solveur::study::outline

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "study/lesson/outline.h"
+#include "study/lesson/picture_description.h"
 #include "study/lesson/sentence.h"
 #include "study/lesson/study_outline.h"
 #include "study/print/text_printer.h"
@@ -69,9 +70,9 @@ TEST(Sentence, PlaceholdersGoWhereThePatternPutsThem) {
   }
 }
 
-// Every sentence of every kind of study has each of its placeholders
-// filled: a name misspelt in the table, or a slot that a section forgets,
-// would leave braces in the words.
+// Every sentence of every kind of study, and of its picture's description,
+// has each of its placeholders filled: a name misspelt in the table, or a slot that a section
+// forgets, would leave braces in the words.
 TEST(FrenchTable, EveryPlaceholderIsFilled) {
   const std::string tooLong = "0," + std::string(1100, '1');
   const std::vector<std::vector<std::string>> cases = {
@@ -88,7 +89,13 @@ TEST(FrenchTable, EveryPlaceholderIsFilled) {
     SCOPED_TRACE(c[0].substr(0, 8) + " " + c[1].substr(0, 8) + " " + c[2].substr(0, 8));
     const StudyOutcome outcome = StudyTrinomial(c[0], c[1], c[2], ",");
     ASSERT_TRUE(outcome.Studied());
-    for (const Block& block : StudyOutline(outcome.study, French()).blocks) {
+    std::vector<Block> blocks = StudyOutline(outcome.study, French()).blocks;
+    if (outcome.study.coefficients) {
+      // The picture's description too, with every graduation named.
+      const PictureView view{true, Num(1), Num(2), Num(3), Num(3)};
+      blocks.emplace_back(PictureDescription(outcome.study, view, French()));
+    }
+    for (const Block& block : blocks) {
       std::string words;
       if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
         for (const outline::Run& run : paragraph->runs)
