@@ -48,23 +48,23 @@ std::vector<Formula> UnionTerms(const SolutionSet& set) {
 
 }  // namespace
 
-Formula SolutionSetFormula(const SolutionSet& set) {
+Formula SolutionSetFormula(const SolutionSet& set, const IntervalNotation& notation) {
   std::vector<Formula> terms = UnionTerms(set);
   if (terms.size() == 1) return std::move(terms.front());
   Formula row = Row({});
   for (Formula& term : terms) {
-    if (!row.children.empty()) row.children.push_back(Op("∪"));
+    if (!row.children.empty()) row.children.push_back(Op(notation.unionSign));
     row.children.push_back(std::move(term));
   }
   return row;
 }
 
-Formula EquationSetFormula(const SolutionSet& set) {
-  return Row({Sym("𝒮"), Op("="), SolutionSetFormula(set)});
+Formula EquationSetFormula(const SolutionSet& set, const IntervalNotation& notation) {
+  return Row({Sym("𝒮"), Op("="), SolutionSetFormula(set, notation)});
 }
 
 InequalityLayout InequalityPieces(const Formula& name, Comparison comparison,
-                                  const SolutionSet& set) {
+                                  const SolutionSet& set, const IntervalNotation& notation) {
   const char* sign = comparison == Comparison::kGreater          ? ">"
                      : comparison == Comparison::kGreaterOrEqual ? "≥"
                      : comparison == Comparison::kLess           ? "<"
@@ -74,7 +74,7 @@ InequalityLayout InequalityPieces(const Formula& name, Comparison comparison,
   layout.solutions.push_back(Row({Sym("x"), Op("∈"), std::move(terms.front())}));
   // ∪ as a formula of its own, set as the formulas around it are.
   for (std::size_t i = 1; i < terms.size(); ++i) {
-    layout.solutions.push_back(Op("∪"));
+    layout.solutions.push_back(Op(notation.unionSign));
     layout.solutions.push_back(std::move(terms[i]));
   }
   return layout;

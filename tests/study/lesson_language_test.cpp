@@ -118,6 +118,7 @@ TEST(LanguageTable, AnotherTableWritesAnotherLesson) {
   other.maximum = "Maximum";
   other.inequalitySolutions = "{solutions} {iff} {inequality}";
   other.windowShows = "montre « {fields} »";
+  other.intervals.unionSign = "U";
 
   const std::vector<std::string> french = Sentences(OutlineOf("-1", "6", "-5", French()));
   const std::vector<std::string> swapped = Sentences(OutlineOf("-1", "6", "-5", other));
@@ -135,8 +136,8 @@ TEST(LanguageTable, AnotherTableWritesAnotherLesson) {
       "Maximum de f : 4, en x = 3 (a < 0, vers le bas).");
   replace("f(x) > 0 ⇔ x ∈ ]1 ; 5[", "x ∈ ]1 ; 5[ ⇔ f(x) > 0");
   replace("f(x) ≥ 0 ⇔ x ∈ [1 ; 5]", "x ∈ [1 ; 5] ⇔ f(x) ≥ 0");
-  replace("f(x) < 0 ⇔ x ∈ ]−∞ ; 1[ ∪ ]5 ; +∞[", "x ∈ ]−∞ ; 1[ ∪ ]5 ; +∞[ ⇔ f(x) < 0");
-  replace("f(x) ≤ 0 ⇔ x ∈ ]−∞ ; 1] ∪ [5 ; +∞[", "x ∈ ]−∞ ; 1] ∪ [5 ; +∞[ ⇔ f(x) ≤ 0");
+  replace("f(x) < 0 ⇔ x ∈ ]−∞ ; 1[ ∪ ]5 ; +∞[", "x ∈ ]−∞ ; 1[ U ]5 ; +∞[ ⇔ f(x) < 0");
+  replace("f(x) ≤ 0 ⇔ x ∈ ]−∞ ; 1] ∪ [5 ; +∞[", "x ∈ ]−∞ ; 1] U [5 ; +∞[ ⇔ f(x) ≤ 0");
   EXPECT_EQ(swapped, expected);
 
   // The window's remark is the table's too.

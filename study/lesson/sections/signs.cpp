@@ -5,8 +5,9 @@
 namespace solveur::study::outline {
 
 void WriteEquationSet(LessonWriter& lesson, const std::vector<SignInterval>& signs) {
-  lesson.WriteBlock(
-      Paragraph{{Run{{}, EquationSetFormula(SolutionSetOf(signs, Comparison::kEqual))}}});
+  lesson.WriteBlock(Paragraph{{Run{
+      {},
+      EquationSetFormula(SolutionSetOf(signs, Comparison::kEqual), lesson.language().intervals)}}});
 }
 
 SignTable SignTableOf(Formula name, const std::vector<SignInterval>& intervals) {
@@ -26,7 +27,8 @@ void WriteInequalities(LessonWriter& lesson, const Formula& name,
                        const std::vector<SignInterval>& signs) {
   lesson.WriteHeading(lesson.language().inequalitiesHeading);
   for (const Comparison comparison : kInequalities) {
-    InequalityLayout layout = InequalityPieces(name, comparison, SolutionSetOf(signs, comparison));
+    InequalityLayout layout = InequalityPieces(name, comparison, SolutionSetOf(signs, comparison),
+                                               lesson.language().intervals);
     lesson.WriteSentence(lesson.language().inequalitySolutions,
                          {{"inequality", std::move(layout.inequality)},
                           {"iff", Op("⇔")},
