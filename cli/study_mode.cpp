@@ -13,6 +13,7 @@
 #include "solver/decimal_mark.h"
 #include "solver/failure.h"
 #include "study/documents/latex_document.h"
+#include "study/documents/printable_study.h"
 #include "study/documents/worksheet.h"
 #include "study/picture/svg_printer.h"
 #include "study/print/json_printer.h"
@@ -22,8 +23,9 @@
 namespace solveur::cli {
 namespace {
 
-void AppendLines(const study::Study& s, std::string& out) {
-  for (const std::string& line : study::StudyLines(s)) {
+void AppendLines(const study::outline::Document& lesson, const study::PrintSettings& settings,
+                 std::string& out) {
+  for (const std::string& line : study::OutlineLines(lesson, settings)) {
     out += line;
     out += '\n';
   }
@@ -53,19 +55,31 @@ std::string WriteWhole(const std::string& path, const std::string& contents) {
   return "impossible de remplacer le fichier";
 }
 
-// The study as `format` writes one, without the document around a LaTeX body.
-void AppendStudy(const study::Study& s, StudyFormat format, std::string& out) {
+bool IsLatex(StudyFormat format) {
+  return format == StudyFormat::kLatex || format == StudyFormat::kLatexFragment;
+}
+
+// The study as `format` writes one; `whole` puts a LaTeX body in its document
+// or after its packages comment.
+void AppendStudy(const study::PrintableStudy& p, StudyFormat format, bool whole, std::string& out) {
+  const auto& [s, settings, lesson, frame] = p;
   switch (format) {
     case StudyFormat::kText:
-      AppendLines(s, out);
-      break;
+      AppendLines(lesson, settings, out);
+      return;
     case StudyFormat::kJson:
-      out += study::StudyJson(s);
-      break;
+      out += study::StudyJson(s, lesson, settings);
+      return;
     case StudyFormat::kLatex:
     case StudyFormat::kLatexFragment:
-      out += study::StudyLatexBody(s);
       break;
+  }
+  if (!whole) {
+    out += study::StudyLatexBody(lesson, frame, settings);
+  } else if (format == StudyFormat::kLatex) {
+    out += study::StudyLatexDocument(lesson, frame, settings);
+  } else {
+    out += study::StudyLatexFragment(lesson, frame, settings);
   }
 }
 
@@ -75,7 +89,7 @@ void AppendStudy(const study::Study& s, StudyFormat format, std::string& out) {
 void StudyLine(std::string_view line, std::size_t number, StudyFormat format, std::string& out,
                bool& refused) {
   const bool json = format == StudyFormat::kJson;
-  const bool latex = format == StudyFormat::kLatex || format == StudyFormat::kLatexFragment;
+  const bool latex = IsLatex(format);
   std::string kind, message;
   bool exercise = false;
   try {
@@ -83,7 +97,7 @@ void StudyLine(std::string_view line, std::size_t number, StudyFormat format, st
     if (line.find('\t') == std::string_view::npos) {
       const auto studied = study::StudyExercise(line, DecimalMark());
       if (const auto* study = std::get_if<study::Study>(&studied)) {
-        AppendStudy(*study, format, out);
+        AppendStudy(study::PrintableStudy(*study, latex), format, false, out);
         return;
       }
       const auto& error = std::get<study::exercise::ReadError>(studied);
@@ -98,7 +112,7 @@ void StudyLine(std::string_view line, std::size_t number, StudyFormat format, st
       const study::StudyOutcome outcome =
           study::StudyTrinomial(fields.texts[0], fields.texts[1], fields.texts[2], DecimalMark());
       if (outcome.Studied()) {
-        AppendStudy(outcome.study, format, out);
+        AppendStudy(study::PrintableStudy(outcome.study, latex), format, false, out);
         return;
       }
       kind = KindName(outcome.error);
@@ -133,28 +147,18 @@ namespace {
 // One study written to `out` in `format`, and its parabola to `plot`.
 int WriteStudy(const study::Study& s, StudyFormat format, const std::optional<std::string>& plot,
                std::ostream& out, std::ostream& err) {
+  const study::PrintableStudy printable(s, IsLatex(format) || plot);
   std::string text;
-  switch (format) {
-    case StudyFormat::kText:
-      AppendLines(s, text);
-      break;
-    case StudyFormat::kJson:
-      text = study::StudyJson(s) + '\n';
-      break;
-    case StudyFormat::kLatex:
-      text = study::StudyLatexDocument(s);
-      break;
-    case StudyFormat::kLatexFragment:
-      text = study::StudyLatexFragment(s);
-      break;
-  }
+  AppendStudy(printable, format, true, text);
+  if (format == StudyFormat::kJson) text += '\n';
   out << text;
   if (!plot) return 0;
-  const std::string svg = study::ParabolaSvg(s);
   // Every degree has its graph (a = 0 a straight line); only a value too
   // long to study leaves nothing to draw.
   const std::string failure =
-      svg.empty() ? "pas de courbe à tracer : une valeur est trop longue" : WriteWhole(*plot, svg);
+      !printable.frame
+          ? "pas de courbe à tracer : une valeur est trop longue"
+          : WriteWhole(*plot, study::ParabolaSvg(s, *printable.frame, printable.settings));
   if (failure.empty()) return 0;
   out.flush();
   err << "solveur-cli : --plot " << *plot << " : " << failure << '\n';

@@ -1,7 +1,5 @@
 #include "study/documents/latex_document.h"
 
-#include "study/lesson/outline.h"
-#include "study/lesson/study_outline.h"
 #include "study/picture/tikz_printer.h"
 #include "study/print/latex_printer.h"
 
@@ -34,20 +32,27 @@ std::string_view LatexPackagesComment() {
          "%   \\usepackage{tkz-tab}  % (charge aussi TikZ, qui trace la courbe)\n";
 }
 
-std::string StudyLatexBody(const Study& study) {
-  std::string out = OutlineLatex(outline::StudyOutline(study));
-  if (const std::string picture = ParabolaTikz(study); !picture.empty())
-    out +=
-        "\\begin{center}\n" + picture + (picture.ends_with('\n') ? "" : "\n") + "\\end{center}\n";
-  return out;
+std::string StudyLatexBody(const outline::Document& lesson,
+                           const std::optional<ParabolaFrame>& frame,
+                           const PrintSettings& settings) {
+  std::string out = OutlineLatex(lesson, settings);
+  if (!frame) return out;
+  const std::string picture = ParabolaTikz(*frame, settings);
+  out.append("\\begin{center}\n").append(picture);
+  if (!picture.ends_with('\n')) out += '\n';
+  return out.append("\\end{center}\n");
 }
 
-std::string StudyLatexDocument(const Study& study) {
-  return LatexPreamble() + StudyLatexBody(study) + std::string(LatexEnd());
+std::string StudyLatexDocument(const outline::Document& lesson,
+                               const std::optional<ParabolaFrame>& frame,
+                               const PrintSettings& settings) {
+  return LatexPreamble() + StudyLatexBody(lesson, frame, settings) + std::string(LatexEnd());
 }
 
-std::string StudyLatexFragment(const Study& study) {
-  return std::string(LatexPackagesComment()) + StudyLatexBody(study);
+std::string StudyLatexFragment(const outline::Document& lesson,
+                               const std::optional<ParabolaFrame>& frame,
+                               const PrintSettings& settings) {
+  return std::string(LatexPackagesComment()) + StudyLatexBody(lesson, frame, settings);
 }
 
 }  // namespace solveur::study

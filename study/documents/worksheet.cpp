@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "study/documents/latex_document.h"
+#include "study/documents/printable_study.h"
 #include "study/lesson/outline.h"
 #include "study/numbers/decimal.h"
 #include "study/print/latex_printer.h"
@@ -188,7 +189,9 @@ std::string WorksheetLatex(int count, std::uint64_t seed, std::string_view mark)
                     "tableau de signes et le tableau de variations de $f$.\n\n";
     }
     corrections += "\\needspace{10\\baselineskip}\n\\section*{Exercice " + number + "}\n";
-    corrections += StudyLatexBody(StudyCoefficients(c, mark));
+    const Study study = StudyCoefficients(c, mark);
+    const PrintableStudy p(study, true);
+    corrections += StudyLatexBody(p.lesson, p.frame, p.settings);
   }
   return "% Écrit par solveur-cli --worksheet " + std::to_string(count) + " --seed " +
          std::to_string(seed) + "\n" + LatexPreamble() +

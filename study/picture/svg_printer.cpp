@@ -42,9 +42,9 @@ std::string_view ClassOf(LabelRole role) {
 }
 
 // The equation of the graph: "y = x² + 6x − 13", "y = 2x − 5", "y = 0".
-std::string Equation(const Study& study) {
+std::string Equation(const Study& study, std::string_view mark) {
   const auto& [a, b, c] = *study.coefficients;
-  return "y = " + TrinomialText(a, b, c, study.mark);
+  return "y = " + TrinomialText(a, b, c, mark);
 }
 
 // What the picture shows, for whoever cannot see it: the lesson's sentences,
@@ -70,12 +70,8 @@ std::string Description(const Study& study, const ParabolaFrame& frame) {
 
 }  // namespace
 
-std::string ParabolaSvg(const Study& study) {
-  const std::optional<ParabolaFrame> frame = FrameOf(study);
-  return frame ? ParabolaSvg(study, *frame) : std::string();
-}
-
-std::string ParabolaSvg(const Study& study, const ParabolaFrame& frame) {
+std::string ParabolaSvg(const Study& study, const ParabolaFrame& frame,
+                        const PrintSettings& settings) {
   const PictureBox& plot = frame.plot;
   std::string body;
   const auto add = [&](std::string_view element) { body.append(element).append("\n"); };
@@ -165,7 +161,7 @@ std::string ParabolaSvg(const Study& study, const ParabolaFrame& frame) {
                     PictureNumber(kLabelSize) + "\">\n";
   svg += "<title id=\"parabole-titre\">" +
          XmlEscaped(std::string(frame.degree == 2 ? "Parabole" : "Droite") + " d'équation " +
-                    Equation(study)) +
+                    Equation(study, settings.mark)) +
          "</title>\n";
   svg += "<desc id=\"parabole-description\">" + XmlEscaped(Description(study, frame)) + "</desc>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";

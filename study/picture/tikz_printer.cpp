@@ -47,14 +47,9 @@ std::string Draw(std::string_view looks, const Segment& s) {
 
 }  // namespace
 
-std::string ParabolaTikz(const Study& study) {
-  const std::optional<ParabolaFrame> frame = FrameOf(study);
-  return frame ? ParabolaTikz(study, *frame) : std::string();
-}
-
-std::string ParabolaTikz(const Study& study, const ParabolaFrame& frame) {
+std::string ParabolaTikz(const ParabolaFrame& frame, const PrintSettings& settings) {
   const PictureBox& plot = frame.plot;
-  const std::string_view mark = study.mark;
+  const std::string_view mark = settings.mark;
   std::string out = "\\begin{tikzpicture}[x=" + Length(1) + ", y=-" + Length(1) +
                     ", line width=" + Length(1) + ", font=\\scriptsize, every node/.style={inner " +
                     "sep=" + Length(1) + ", fill=white}]\n";

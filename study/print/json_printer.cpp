@@ -8,14 +8,16 @@
 namespace solveur::study {
 namespace {
 
-void Q(JsonWriter& w, const Rational& q) { w.String(JsonRational(q)); }
+void RationalJson(JsonWriter& w, const Rational& q) { w.String(JsonRational(q)); }
 
-// N, with the decimal the text shows beside a value that is not whole.
-void N(JsonWriter& w, const Real& x, std::string_view mark) {
+// p + s√r as {"rational": p, "sqrt_factor": s, "sqrt_of": r}, the last two
+// for an irrational value only, with the decimal the text shows beside a
+// value that is not whole.
+void RealJson(JsonWriter& w, const Real& x, std::string_view mark) {
   w.BeginObject().Key("rational");
-  Q(w, x.rational);
+  RationalJson(w, x.rational);
   if (!x.IsRational()) {
-    Q(w.Key("sqrt_factor"), x.sqrtFactor);
+    RationalJson(w.Key("sqrt_factor"), x.sqrtFactor);
     w.Key("sqrt_of").String(x.sqrtOf.str());
   }
   if (!IsWhole(x)) w.Key("decimal").String(Decimal(x, mark));
@@ -31,7 +33,7 @@ void BoundJson(JsonWriter& w, const Bound& bound, std::string_view mark) {
       w.String("+inf");
       return;
     case Bound::Kind::kFinite:
-      N(w, bound.value, mark);
+      RealJson(w, bound.value, mark);
       return;
   }
   w.Null();
@@ -78,54 +80,53 @@ void InequalitiesJson(JsonWriter& w, const std::vector<SignInterval>& signs,
 
 // {"text": as typed, "relation": of the reduced form, "reduced": {"a", "b",
 // "c"}, "solution_set": [intervals]}.
-void ExerciseJson(JsonWriter& w, const Study& study) {
+void ExerciseJson(JsonWriter& w, const Study& study, std::string_view mark) {
   const exercise::Exercise& e = *study.exercise;
   w.BeginObject().Key("text").String(e.text);
   w.Key("relation").String(exercise::RelationName(e.reducedRelation));
   w.Key("reduced").BeginObject();
-  Q(w.Key("a"), e.reduced[0]);
-  Q(w.Key("b"), e.reduced[1]);
-  Q(w.Key("c"), e.reduced[2]);
+  RationalJson(w.Key("a"), e.reduced[0]);
+  RationalJson(w.Key("b"), e.reduced[1]);
+  RationalJson(w.Key("c"), e.reduced[2]);
   w.EndObject();
-  SetJson(w.Key("solution_set"), ExerciseSolutions(study), study.mark);
+  SetJson(w.Key("solution_set"), ExerciseSolutions(study), mark);
   w.EndObject();
 }
 
-void Quadratic(JsonWriter& w, const Study& study) {
+void Quadratic(JsonWriter& w, const Study& study, std::string_view mark) {
   const QuadraticStudy& q = *study.quadratic;
-  const std::string_view mark = study.mark;
-  Q(w.Key("delta"), q.delta);
+  RationalJson(w.Key("delta"), q.delta);
   w.Key("roots").BeginArray();
   if (q.rootsKind == RootsKind::kComplexPair) {
     for (const Complex& z : q.complexRoots) {
       w.BeginObject();
-      N(w.Key("re"), z.re, mark);
-      N(w.Key("im"), z.im, mark);
+      RealJson(w.Key("re"), z.re, mark);
+      RealJson(w.Key("im"), z.im, mark);
       w.EndObject();
     }
   } else {
-    for (const Real& x : q.realRoots) N(w, x, mark);
+    for (const Real& x : q.realRoots) RealJson(w, x, mark);
   }
   w.EndArray();
-  Q(w.Key("sum"), q.sum);
-  Q(w.Key("product"), q.product);
+  RationalJson(w.Key("sum"), q.sum);
+  RationalJson(w.Key("product"), q.product);
   w.Key("vertex").BeginObject();
-  Q(w.Key("x"), q.vertexX);
-  Q(w.Key("y"), q.vertexY);
+  RationalJson(w.Key("x"), q.vertexX);
+  RationalJson(w.Key("y"), q.vertexY);
   w.EndObject();
   w.Key("extremum").String(study.aPositive ? "minimum" : "maximum");
   SignsJson(w.Key("signs"), q.signs, mark);
   InequalitiesJson(w.Key("inequalities"), q.signs, mark);
   w.Key("canonical").BeginObject();
-  Q(w.Key("a"), (*study.coefficients)[0]);
-  Q(w.Key("alpha"), q.vertexX);
-  Q(w.Key("beta"), q.vertexY);
+  RationalJson(w.Key("a"), (*study.coefficients)[0]);
+  RationalJson(w.Key("alpha"), q.vertexX);
+  RationalJson(w.Key("beta"), q.vertexY);
   w.EndObject();
   const bool up = !study.aPositive;
   w.Key("variations").BeginArray();
-  Q(w.BeginArray().String("-inf"), q.vertexX);
+  RationalJson(w.BeginArray().String("-inf"), q.vertexX);
   w.String(up ? "increasing" : "decreasing").EndArray();
-  Q(w.BeginArray(), q.vertexX);
+  RationalJson(w.BeginArray(), q.vertexX);
   w.String("+inf").String(up ? "decreasing" : "increasing").EndArray();
   w.EndArray();
 }
@@ -134,7 +135,7 @@ void Linear(JsonWriter& w, const LinearStudy& l, std::string_view mark) {
   w.Key("roots");
   switch (l.solutions) {
     case LinearStudy::Solutions::kOne:
-      N(w.BeginArray(), l.root, mark);
+      RealJson(w.BeginArray(), l.root, mark);
       w.EndArray();
       break;
     case LinearStudy::Solutions::kAll:
@@ -154,29 +155,31 @@ void ErrorObject(JsonWriter& w, std::string_view kind, std::string_view message)
 
 }  // namespace
 
-void StudyMembers(JsonWriter& w, const Study& study) {
-  if (study.exercise) ExerciseJson(w.Key("exercise"), study);
+void StudyMembers(JsonWriter& w, const Study& study, const outline::Document& lesson,
+                  const PrintSettings& settings) {
+  if (study.exercise) ExerciseJson(w.Key("exercise"), study, settings.mark);
   if (study.coefficients) {
     const auto& [a, b, c] = *study.coefficients;
-    Q(w.Key("a"), a);
-    Q(w.Key("b"), b);
-    Q(w.Key("c"), c);
+    RationalJson(w.Key("a"), a);
+    RationalJson(w.Key("b"), b);
+    RationalJson(w.Key("c"), c);
   } else {
     // A value too long to study is left out; those that are not stay.
     for (std::size_t i = 0; i < 3; ++i)
-      if (study.tooLong.known[i]) Q(w.Key(std::string(1, "abc"[i])), *study.tooLong.known[i]);
+      if (study.tooLong.known[i])
+        RationalJson(w.Key(std::string(1, "abc"[i])), *study.tooLong.known[i]);
   }
   w.Key("degree").Integer(study.degree);
   if (study.tooLong.axis) {
-    Q(w.Key("sum"), *study.tooLong.sum);
+    RationalJson(w.Key("sum"), *study.tooLong.sum);
     w.Key("vertex").BeginObject();
-    Q(w.Key("x"), *study.tooLong.axis);
+    RationalJson(w.Key("x"), *study.tooLong.axis);
     w.EndObject();
   }
   if (study.degree == 2 && !study.quadratic)
     w.Key("extremum").String(study.aPositive ? "minimum" : "maximum");
-  if (study.quadratic) Quadratic(w, study);
-  if (study.linear) Linear(w, *study.linear, study.mark);
+  if (study.quadratic) Quadratic(w, study, settings.mark);
+  if (study.linear) Linear(w, *study.linear, settings.mark);
   w.Key("window_agrees");
   if (study.windowAgrees) {
     w.Bool(*study.windowAgrees);
@@ -197,14 +200,15 @@ void StudyMembers(JsonWriter& w, const Study& study) {
     w.EndArray();
   }
   w.Key("text").BeginArray();
-  for (const std::string& line : StudyLines(study)) w.String(line);
+  for (const std::string& line : OutlineLines(lesson, settings)) w.String(line);
   w.EndArray();
 }
 
-std::string StudyJson(const Study& study) {
+std::string StudyJson(const Study& study, const outline::Document& lesson,
+                      const PrintSettings& settings) {
   JsonWriter w;
   w.BeginObject();
-  StudyMembers(w, study);
+  StudyMembers(w, study, lesson, settings);
   return w.EndObject().Take();
 }
 

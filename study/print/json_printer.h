@@ -5,13 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "study/lesson/outline.h"
 #include "study/print/json_writer.h"
+#include "study/print/settings.h"
 #include "study/study.h"
 
 namespace solveur::study {
 
-// {"a": …, "degree": …, …, "text": [the lines of StudyLines]} on one line.
-std::string StudyJson(const Study& study);
+// {"a": …, "degree": …, …, "text": [the lines of OutlineLines]} on one line:
+// the study's facts, and its outline as the text prints it.
+std::string StudyJson(const Study& study, const outline::Document& lesson,
+                      const PrintSettings& settings);
 
 // {"error": {"kind": "EConvertError", "message": "… ."}} on one line: the
 // kind's name and the window's error box text.
@@ -25,6 +29,7 @@ std::string ExerciseErrorJson(const exercise::ReadError& error);
 
 // The study's members, into an object that `w` has begun, for a caller that
 // adds members of its own.
-void StudyMembers(JsonWriter& w, const Study& study);
+void StudyMembers(JsonWriter& w, const Study& study, const outline::Document& lesson,
+                  const PrintSettings& settings);
 
 }  // namespace solveur::study

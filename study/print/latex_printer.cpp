@@ -347,11 +347,11 @@ std::string OutlineFormulaLatex(const outline::Formula& formula, std::string_vie
   return FormulaWriter(mark).Write(formula);
 }
 
-std::string OutlineLatex(const outline::Document& document) {
-  const FormulaWriter writer(document.mark);
+std::string OutlineLatex(const outline::Document& lesson, const PrintSettings& settings) {
+  const FormulaWriter writer(settings.mark);
   std::string out;
-  for (std::size_t i = 0; i < document.blocks.size(); ++i)
-    std::visit(BlockWriter{writer, document.mark, out, i == 0}, document.blocks[i]);
+  for (std::size_t i = 0; i < lesson.blocks.size(); ++i)
+    std::visit(BlockWriter{writer, settings.mark, out, i == 0}, lesson.blocks[i]);
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "study/lesson/outline.h"
+#include "study/print/settings.h"
 
 namespace solveur::study {
 
@@ -15,6 +16,6 @@ namespace solveur::study {
 std::string OutlineFormulaLatex(const outline::Formula& formula, std::string_view mark);
 
 // Every block of the outline in its order, for a document's body.
-std::string OutlineLatex(const outline::Document& document);
+std::string OutlineLatex(const outline::Document& lesson, const PrintSettings& settings);
 
 }  // namespace solveur::study

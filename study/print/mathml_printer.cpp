@@ -302,9 +302,7 @@ std::string Block(const outline::WindowRemark& w) {
 
 }  // namespace
 
-std::string StudyMathMl(const Study& study) { return OutlineMathMl(outline::StudyOutline(study)); }
-
-std::string OutlineMathMl(const outline::Document& document) {
+std::string OutlineMathMl(const outline::Document& document, const PrintSettings&) {
   std::string out = "<div xmlns=\"http://www.w3.org/1999/xhtml\" class=\"study\">\n";
   for (const outline::Block& block : document.blocks)
     out += std::visit([](const auto& b) { return Block(b); }, block);

@@ -1,11 +1,11 @@
-// The study for the web page: XHTML whose formulas are MathML Core, with the
-// sign and variation tables as HTML tables.
+// The study's outline for the web page: XHTML whose formulas are MathML Core,
+// with the sign and variation tables as HTML tables.
 #pragma once
 
 #include <string>
 
 #include "study/lesson/outline.h"
-#include "study/study.h"
+#include "study/print/settings.h"
 
 namespace solveur::study {
 
@@ -16,8 +16,6 @@ namespace solveur::study {
 // "visually-hidden" (words for a screen reader only), "warning" (the window's
 // answer differs), "table" (the box around a table), "signs" and "variations"
 // (the tables), "low" and "high" (the extremum's cell), "arrow".
-std::string StudyMathMl(const Study& study);
-// The same of an outline already built.
-std::string OutlineMathMl(const outline::Document& document);
+std::string OutlineMathMl(const outline::Document& document, const PrintSettings& settings);
 
 }  // namespace solveur::study

@@ -220,11 +220,7 @@ std::string TrinomialText(const Rational& a, const Rational& b, const Rational& 
   return Text(outline::TrinomialFormula(a, b, c, mark));
 }
 
-std::vector<std::string> StudyLines(const Study& study) {
-  return OutlineLines(outline::StudyOutline(study));
-}
-
-std::vector<std::string> OutlineLines(const outline::Document& document) {
+std::vector<std::string> OutlineLines(const outline::Document& document, const PrintSettings&) {
   std::vector<std::string> lines;
   for (const outline::Block& block : document.blocks) {
     std::visit(

@@ -1,5 +1,5 @@
-// The study as the French text of a lycée lesson, one line per block of its
-// outline, with Unicode (√, ², −, ₁, ₂, ∞): what `solveur-cli --study` prints.
+// The study's outline as the French text of a lycée lesson, one line per
+// block, with Unicode (√, ², −, ₁, ₂, ∞): what `solveur-cli --study` prints.
 #pragma once
 
 #include <string>
@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "study/lesson/outline.h"
-#include "study/study.h"
+#include "study/numbers/exact_number.h"
+#include "study/print/settings.h"
 
 namespace solveur::study {
 
-std::vector<std::string> StudyLines(const Study& study);
-// The same of an outline already built: an exercise's, whose sections come
+// The outline's lines: a study's, or an exercise's, whose sections come
 // before its trinomial's study.
-std::vector<std::string> OutlineLines(const outline::Document& document);
+std::vector<std::string> OutlineLines(const outline::Document& document,
+                                      const PrintSettings& settings);
 
 // A formula on one line: "(−b − √Δ)/(2a)", "(1/10)x² + 3", "]−∞ ; 3/2]".
 std::string FormulaText(const outline::Formula& formula);

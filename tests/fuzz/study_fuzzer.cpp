@@ -18,6 +18,7 @@
 #include "study/print/text_printer.h"
 #include "study/study.h"
 #include "tests/fuzz/fuzzed_mark.h"
+#include "tests/support/printed_study.h"
 
 namespace {
 
@@ -59,14 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const solveur::study::Study& study = outcome.study;
   // Every printer of the study: a new one takes its place in this list.
-  Require(!solveur::study::StudyLines(study).empty(), "a study without text");
-  Require(!solveur::study::StudyJson(study).empty(), "a study without JSON");
-  Require(!solveur::study::StudyMathMl(study).empty(), "a study without MathML");
-  Require(!solveur::study::StudyLatexBody(study).empty(), "a study without LaTeX");
+  Require(!solveur::study::printed::Lines(study).empty(), "a study without text");
+  Require(!solveur::study::printed::Json(study).empty(), "a study without JSON");
+  Require(!solveur::study::printed::MathMl(study).empty(), "a study without MathML");
+  Require(!solveur::study::printed::LatexBody(study).empty(), "a study without LaTeX");
   // The pictures' frame widens its ticks a bounded number of times, whatever
   // the values' lengths; a picture exactly where the coefficients are known.
-  const bool drawn = !solveur::study::ParabolaSvg(study).empty();
-  Require(drawn == !solveur::study::ParabolaTikz(study).empty(), "one picture without the other");
+  const bool drawn = !solveur::study::printed::Svg(study).empty();
+  Require(drawn == !solveur::study::printed::Tikz(study).empty(), "one picture without the other");
   Require(drawn == study.coefficients.has_value(), "a picture missing, or one of nothing");
   if (!study.coefficients) return 0;
   const auto& [ea, eb, ec] = *study.coefficients;

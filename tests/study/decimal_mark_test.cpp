@@ -18,6 +18,7 @@
 #include "study/print/mathml_printer.h"
 #include "study/print/text_printer.h"
 #include "study/study.h"
+#include "tests/support/printed_study.h"
 
 namespace solveur::study {
 namespace {
@@ -59,12 +60,12 @@ TEST_P(AnyMark, StudiesOrSaysTheWindowsError) {
     return;
   }
   const Study& study = outcome.study;
-  EXPECT_FALSE(StudyLines(study).empty());
-  EXPECT_FALSE(StudyJson(study).empty());
-  EXPECT_FALSE(StudyMathMl(study).empty());
-  EXPECT_FALSE(StudyLatexBody(study).empty());
-  EXPECT_FALSE(ParabolaSvg(study).empty());
-  EXPECT_FALSE(ParabolaTikz(study).empty());
+  EXPECT_FALSE(printed::Lines(study).empty());
+  EXPECT_FALSE(printed::Json(study).empty());
+  EXPECT_FALSE(printed::MathMl(study).empty());
+  EXPECT_FALSE(printed::LatexBody(study).empty());
+  EXPECT_FALSE(printed::Svg(study).empty());
+  EXPECT_FALSE(printed::Tikz(study).empty());
 }
 
 // The inputs that aborted, and texts that the window reads as a decimal
@@ -81,7 +82,7 @@ TEST(DecimalMark, ADigitMarkStandsWhereTheDecimalsBegin) {
   const StudyOutcome outcome = StudyTrinomial("1", "1", "1", "1");
   ASSERT_TRUE(outcome.Studied());
   bool seen = false;
-  for (const std::string& line : StudyLines(outcome.study))
+  for (const std::string& line : printed::Lines(outcome.study))
     if (line.starts_with("√(−Δ)")) {
       EXPECT_TRUE(line.ends_with("≈ 11732")) << line;
       seen = true;

@@ -38,7 +38,7 @@ Document ProductTable() {
 }
 
 TEST(FactorSignTable, TextWritesOneLinePerFactorThenTheProduct) {
-  const std::vector<std::string> lines = OutlineLines(ProductTable());
+  const std::vector<std::string> lines = OutlineLines(ProductTable(), PrintSettings{","});
   ASSERT_EQ(lines.size(), 4U);
   EXPECT_EQ(lines[0], "  x               │ −∞     −3/2     1     +∞");
   EXPECT_EQ(lines[1], "  x − 1           │     −        −  0  +");
@@ -48,7 +48,7 @@ TEST(FactorSignTable, TextWritesOneLinePerFactorThenTheProduct) {
 
 TEST(FactorSignTable, MathMlAndLatexWriteTheFactorsRowsFirst) {
   const Document document = ProductTable();
-  const std::string mathml = OutlineMathMl(document);
+  const std::string mathml = OutlineMathMl(document, PrintSettings{","});
   const std::size_t first = mathml.find("x</mi><mo>−</mo><mn>1</mn>");
   const std::size_t product = mathml.find("<mo>(</mo>");
   EXPECT_NE(first, std::string::npos) << mathml;
@@ -56,7 +56,7 @@ TEST(FactorSignTable, MathMlAndLatexWriteTheFactorsRowsFirst) {
   std::size_t rows = 0;
   for (std::size_t at = 0; (at = mathml.find("<tr>", at)) != std::string::npos; ++at) ++rows;
   EXPECT_EQ(rows, 4U) << mathml;
-  const std::string latex = OutlineLatex(document);
+  const std::string latex = OutlineLatex(document, PrintSettings{","});
   EXPECT_NE(latex.find("{$x$ / 1.4, $x - 1$ / 1, $2x + 3$ / 1, $\\left(x - 1\\right)\\left(2x + "
                        "3\\right)$ / 1}"),
             std::string::npos)

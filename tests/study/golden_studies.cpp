@@ -19,6 +19,7 @@
 #include "study/print/mathml_printer.h"
 #include "study/print/text_printer.h"
 #include "study/study.h"
+#include "tests/support/printed_study.h"
 
 namespace {
 
@@ -142,11 +143,11 @@ std::vector<std::string> Render(const Case& c) {
         solveur::study::ErrorJson(outcome.error, outcome.message) + '\n';
   } else {
     const Study& s = outcome.study;
-    for (const std::string& line : solveur::study::StudyLines(s)) text += line + '\n';
-    json = solveur::study::StudyJson(s) + '\n';
-    mathml = solveur::study::StudyMathMl(s) + '\n';
-    svg = solveur::study::ParabolaSvg(s) + '\n';
-    latex = solveur::study::StudyLatexFragment(s);
+    for (const std::string& line : solveur::study::printed::Lines(s)) text += line + '\n';
+    json = solveur::study::printed::Json(s) + '\n';
+    mathml = solveur::study::printed::MathMl(s) + '\n';
+    svg = solveur::study::printed::Svg(s) + '\n';
+    latex = solveur::study::printed::LatexFragment(s);
   }
   return {text, json, mathml, svg, latex};
 }

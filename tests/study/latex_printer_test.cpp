@@ -93,7 +93,7 @@ TEST(LatexOutline, WritesTheTablesWithTkzTab) {
        BoundFormula(Bound::PlusInfinity())},
       {true, false},
       {std::nullopt, RationalFormula(Rational(49, 8)), std::nullopt}});
-  const std::string latex = OutlineLatex(document);
+  const std::string latex = OutlineLatex(document, PrintSettings{","});
   EXPECT_NE(latex.find("\\tkzTabInit[lgt=2,espcl=2.5]{$x$ / 1.4, $f(x)$ / 1}{$- \\infty$, "
                        "$- \\dfrac{3}{2}$, $2$, $+ \\infty$}\n\\tkzTabLine{, -, z, +, z, -, }"),
             std::string::npos)
@@ -121,7 +121,7 @@ TEST(LatexOutline, WritesChainsAndSentences) {
   document.blocks.push_back(
       outline::Paragraph{{outline::Run{"50 % : ", std::nullopt},
                           outline::Run{"", Leaf(Formula::Kind::kDecimal, "0#5")}}});
-  EXPECT_EQ(OutlineLatex(document),
+  EXPECT_EQ(OutlineLatex(document, PrintSettings{"#"}),
             "\\subsection*{Étude}\n\\subsubsection*{Discriminant}\n"
             "\\[ \\Delta = 88 \\]\n"
             "\\begin{flushleft}\n$f(x) = (x - " +

@@ -12,6 +12,7 @@
 #include "study/documents/latex_document.h"
 #include "study/print/text_printer.h"
 #include "study/study.h"
+#include "tests/support/printed_study.h"
 
 namespace solveur::study {
 namespace {
@@ -32,7 +33,7 @@ TEST_P(LessonWriting, AsATeacherWritesIt) {
   const Writing& w = GetParam();
   const StudyOutcome outcome = StudyTrinomial(w.a, w.b, w.c, ",");
   ASSERT_TRUE(outcome.Studied());
-  const std::vector<std::string> lines = StudyLines(outcome.study);
+  const std::vector<std::string> lines = printed::Lines(outcome.study);
   const auto holds = [&](std::string_view part) {
     return std::any_of(lines.begin(), lines.end(),
                        [&](const std::string& line) { return line.find(part) != line.npos; });
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LessonWriting, TheLatexTableNamesTheRootsAsTheLesson) {
   const StudyOutcome outcome = StudyTrinomial("-1", "1234567890123456789012345", "1", ",");
   ASSERT_TRUE(outcome.Studied());
-  const std::string latex = StudyLatexBody(outcome.study);
+  const std::string latex = printed::LatexBody(outcome.study);
   EXPECT_NE(latex.find("{$- \\infty$, $x_{2}$, $x_{1}$, $+ \\infty$}"), std::string::npos) << latex;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/study/xml_reader.h"
+#include "tests/support/printed_study.h"
 
 namespace solveur::study {
 namespace {
@@ -34,7 +35,7 @@ TEST_P(StudyMathMlTest, WellFormedXhtmlWithMathMl) {
   const Case& c = GetParam();
   const StudyOutcome outcome = StudyTrinomial(c.a, c.b, c.c, c.mark);
   ASSERT_TRUE(outcome.Studied());
-  const std::string xhtml = StudyMathMl(outcome.study);
+  const std::string xhtml = solveur::study::printed::MathMl(outcome.study);
   const Node root = Reader(xhtml).Document();
   EXPECT_EQ(root.name, "div");
   EXPECT_EQ(root.attributes.at("xmlns"), "http://www.w3.org/1999/xhtml");

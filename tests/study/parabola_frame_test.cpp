@@ -13,6 +13,7 @@
 #include "study/picture/tikz_printer.h"
 #include "study/print/text_printer.h"
 #include "tests/study/xml_reader.h"
+#include "tests/support/printed_study.h"
 
 namespace solveur::study {
 namespace {
@@ -181,7 +182,8 @@ TEST_P(ParabolaFrameTest, SvgAndTikzDrawTheSameFrame) {
   const Case& c = GetParam();
   const StudyOutcome outcome = StudyTrinomial(c.a, c.b, c.c, ",");
   ASSERT_TRUE(outcome.Studied());
-  const std::string svg = ParabolaSvg(outcome.study), tikz = ParabolaTikz(outcome.study);
+  const std::string svg = solveur::study::printed::Svg(outcome.study),
+                    tikz = solveur::study::printed::Tikz(outcome.study);
 
   std::vector<std::string> svgTexts, svgDots, tikzTexts, tikzDots;
   const Node root = Reader(svg).Document();
@@ -266,8 +268,8 @@ TEST(ParabolaFrame, NoneForAValueTooLong) {
   const StudyOutcome outcome = StudyTrinomial("1", "1", "0," + std::string(1200, '0') + "1", ",");
   ASSERT_TRUE(outcome.Studied());
   EXPECT_FALSE(FrameOf(outcome.study));
-  EXPECT_EQ(ParabolaSvg(outcome.study), "");
-  EXPECT_EQ(ParabolaTikz(outcome.study), "");
+  EXPECT_EQ(solveur::study::printed::Svg(outcome.study), "");
+  EXPECT_EQ(solveur::study::printed::Tikz(outcome.study), "");
 }
 
 // The TikZ labels in math mode, as the LaTeX study writes its formulas: the
@@ -290,7 +292,7 @@ TEST(ParabolaTikz, WritesNumbersAsLatexMath) {
         Written{"2", "-1", "-6", "\xd9\xab", "{$x_{1} = - 1{,}5$}"}}) {
     const StudyOutcome outcome = StudyTrinomial(w.a, w.b, w.c, w.mark);
     ASSERT_TRUE(outcome.Studied());
-    const std::string tikz = ParabolaTikz(outcome.study);
+    const std::string tikz = solveur::study::printed::Tikz(outcome.study);
     EXPECT_NE(tikz.find(w.expected), std::string::npos) << w.expected << "\n" << tikz;
   }
 }

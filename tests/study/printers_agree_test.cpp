@@ -12,6 +12,7 @@
 #include "study/print/mathml_printer.h"
 #include "study/print/text_printer.h"
 #include "tests/study/xml_reader.h"
+#include "tests/support/printed_study.h"
 
 namespace solveur::study {
 namespace {
@@ -113,12 +114,13 @@ TEST_P(PrintersAgree, TheSameBlocksInTheSameOrder) {
   const StudyOutcome outcome = StudyTrinomial(c.a, c.b, c.c, c.mark);
   ASSERT_TRUE(outcome.Studied());
   std::vector<std::string> text;
-  for (const std::string& line : StudyLines(outcome.study))
+  for (const std::string& line : solveur::study::printed::Lines(outcome.study))
     if (!line.starts_with("  ")) text.push_back(WithoutBlanks(line));  // tables aside
   std::vector<std::string> page;
   // A chain, written in pieces that a line may break between, reads as one
   // line; the tables aside.
-  for (const Node& block : Reader(StudyMathMl(outcome.study)).Document().children)
+  for (const Node& block :
+       Reader(solveur::study::printed::MathMl(outcome.study)).Document().children)
     if (block.name != "div" || block.attributes.at("class") == "chain")
       page.push_back(WithoutBlanks(Linear(block)));
   EXPECT_EQ(page, text);

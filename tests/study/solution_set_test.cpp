@@ -9,6 +9,7 @@
 
 #include "study/print/exact_text.h"
 #include "study/print/text_printer.h"
+#include "tests/support/printed_study.h"
 
 namespace solveur::study {
 namespace {
@@ -121,7 +122,7 @@ TEST(SolutionSet, TheLessonSaysThem) {
   for (const Said& t : cases) {
     const StudyOutcome o = StudyTrinomial(t.a, t.b, t.c, ",");
     ASSERT_TRUE(o.Studied());
-    const std::vector<std::string> lines = StudyLines(o.study);
+    const std::vector<std::string> lines = solveur::study::printed::Lines(o.study);
     auto at = lines.begin();
     for (const char* expected : t.lines) {
       const auto found = std::find(at, lines.end(), expected);
@@ -131,7 +132,8 @@ TEST(SolutionSet, TheLessonSaysThem) {
   }
   // Where the sets stand: S after the roots, the inequalities after the sign
   // table's sentence and before the variations.
-  const std::vector<std::string> lines = StudyLines(StudyTrinomial("1", "-3", "2", ",").study);
+  const std::vector<std::string> lines =
+      solveur::study::printed::Lines(StudyTrinomial("1", "-3", "2", ",").study);
   const auto line = [&](std::string_view start) {
     return std::find_if(lines.begin(), lines.end(),
                         [&](const std::string& l) { return l.starts_with(start); }) -

@@ -9,6 +9,7 @@
 #include "study/print/exact_text.h"
 #include "study/print/json_printer.h"
 #include "study/print/text_printer.h"
+#include "tests/support/printed_study.h"
 
 namespace solveur::study {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // with `after`, the first such line after the line `after`.
 std::string Line(const Study& study, std::string_view prefix, std::string_view after = "") {
   bool seen = after.empty();
-  for (const std::string& line : StudyLines(study)) {
+  for (const std::string& line : solveur::study::printed::Lines(study)) {
     if (seen && line.starts_with(prefix)) return line;
     seen = seen || line == after;
   }
@@ -194,7 +195,8 @@ TEST(Study, WritesEachStepAsTheLesson) {
   };
   for (const Said& t : cases) {
     SCOPED_TRACE(std::string(t.a) + " " + t.b + " " + t.c);
-    const std::vector<std::string> lines = StudyLines(StudyTrinomial(t.a, t.b, t.c, ",").study);
+    const std::vector<std::string> lines =
+        solveur::study::printed::Lines(StudyTrinomial(t.a, t.b, t.c, ",").study);
     EXPECT_EQ(std::find(lines.begin(), lines.end(), t.line) != lines.end(), t.present) << t.line;
   }
 }
@@ -291,7 +293,8 @@ TEST(Study, WithoutTheSecondDegree) {
     std::vector<Sign> signs;
     for (const SignInterval& interval : o.study.linear->signs) signs.push_back(interval.sign);
     EXPECT_EQ(signs, t.signs);
-    EXPECT_TRUE(StudyLines(o.study)[2].starts_with(t.sentence)) << StudyLines(o.study)[2];
+    EXPECT_TRUE(solveur::study::printed::Lines(o.study)[2].starts_with(t.sentence))
+        << solveur::study::printed::Lines(o.study)[2];
     EXPECT_EQ(o.study.windowAgrees, true);
   }
   // The window's a is the double nearest to 10^-400, which is 0.
@@ -340,7 +343,7 @@ TEST(Study, TooLongValuesAreSaidSo) {
   EXPECT_EQ(o.study.tooLong.values, std::vector<std::string>{"c"});
   EXPECT_FALSE(o.study.coefficients);
   EXPECT_EQ(o.study.windowAgrees, std::nullopt);
-  const std::vector<std::string> lines = StudyLines(o.study);
+  const std::vector<std::string> lines = solveur::study::printed::Lines(o.study);
   ASSERT_GE(lines.size(), 3u);
   EXPECT_TRUE(lines[1].starts_with("La valeur de c est trop longue")) << lines[1];
   EXPECT_EQ(lines[2], "a = −2 ; b = 1 ; c : trop longue");
@@ -352,9 +355,9 @@ TEST(Study, TooLongValuesAreSaidSo) {
   const StudyOutcome failed =
       StudyTrinomial("1E300", "1E300", "0," + std::string(1200, '0') + "1", ",");
   ASSERT_TRUE(failed.Studied());
-  EXPECT_EQ(StudyLines(failed.study).back(),
+  EXPECT_EQ(solveur::study::printed::Lines(failed.study).back(),
             "La fenêtre s'arrête sur l'erreur « Débordement en virgule flottante. ».");
-  const std::string json = StudyJson(o.study);
+  const std::string json = solveur::study::printed::Json(o.study);
   EXPECT_TRUE(json.find("\"too_long\": [\"c\"]") != std::string::npos);
   EXPECT_TRUE(json.find("\"window_agrees\": null") != std::string::npos);
   EXPECT_TRUE(json.starts_with(R"({"a": "-2", "b": "1", "degree": 2, "sum": "1/2", )"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/study/xml_reader.h"
+#include "tests/support/printed_study.h"
 
 namespace solveur::study {
 namespace {
@@ -77,7 +78,7 @@ TEST_P(ParabolaSvgTest, MarksWhereTheTicksPutThem) {
   const Case& c = GetParam();
   const StudyOutcome outcome = StudyTrinomial(c.a, c.b, c.c, ",");
   ASSERT_TRUE(outcome.Studied());
-  const std::string svg = ParabolaSvg(outcome.study);
+  const std::string svg = solveur::study::printed::Svg(outcome.study);
   ASSERT_EQ(svg.find("nan"), std::string::npos) << svg;
   ASSERT_EQ(svg.find("inf"), std::string::npos) << svg;
   const Node root = Reader(svg).Document();
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParabolaSvg, EscapesTheDecimalMark) {
   const StudyOutcome outcome = StudyTrinomial("2", "-1", "-6", "&");
   ASSERT_TRUE(outcome.Studied());
-  const std::string svg = ParabolaSvg(outcome.study);
+  const std::string svg = solveur::study::printed::Svg(outcome.study);
   const Node root = Reader(svg).Document();
   EXPECT_NE(root.children[1].text.find("x₁ = −1&5"), std::string::npos) << root.children[1].text;
   EXPECT_EQ(root.children[0].text, "Parabole d'équation y = 2x² − x − 6");
@@ -178,7 +179,8 @@ TEST(ParabolaSvg, TitledWithTheCoefficientsAsTyped) {
         std::array<std::string, 5>{",", "0", "0,5", "-2", "Droite d'équation y = 0,5x − 2"}}) {
     const StudyOutcome outcome = StudyTrinomial(a, b, c, mark);
     ASSERT_TRUE(outcome.Studied());
-    EXPECT_EQ(Reader(ParabolaSvg(outcome.study)).Document().children[0].text, title);
+    EXPECT_EQ(Reader(solveur::study::printed::Svg(outcome.study)).Document().children[0].text,
+              title);
   }
 }
 
@@ -193,7 +195,7 @@ TEST(ParabolaSvg, TheLineBelowTheSecondDegree) {
         Line{"0", "0", "Droite d'équation y = 0", "chaque réel est solution"}}) {
     const StudyOutcome outcome = StudyTrinomial("0", line.b, line.c, ",");
     ASSERT_TRUE(outcome.Studied());
-    const Node root = Reader(ParabolaSvg(outcome.study)).Document();
+    const Node root = Reader(solveur::study::printed::Svg(outcome.study)).Document();
     EXPECT_EQ(root.children[0].text, line.title);
     EXPECT_NE(root.children[1].text.find(line.described), std::string::npos)
         << root.children[1].text;

@@ -8,6 +8,7 @@
 #include "solver/arithmetic.h"
 #include "study/picture/tikz_printer.h"
 #include "study/study.h"
+#include "tests/support/printed_study.h"
 
 int main() {
   solveur::fpu::LoadStartupEnvironment();
@@ -33,7 +34,7 @@ int main() {
         return 1;
       }
       std::cout << "\\begin{center}\n"
-                << solveur::study::ParabolaTikz(outcome.study) << "\\end{center}\n";
+                << solveur::study::printed::Tikz(outcome.study) << "\\end{center}\n";
     }
   }
   std::cout << "\\end{document}\n";

@@ -9,6 +9,7 @@
 
 #include "study/lesson/window_remark.h"
 #include "study/print/text_printer.h"
+#include "tests/support/printed_study.h"
 
 namespace solveur::study {
 namespace {
@@ -81,7 +82,7 @@ TEST(WindowCheck, WarnsExactlyWhereTheFloatingPointChangesTheAnswer) {
     EXPECT_EQ(o.study.windowAgrees, t.agrees);
     EXPECT_EQ(outline::WindowDiffers(o.study, outline::French()), t.sentence);
     // Said once, right after the coefficients.
-    const std::vector<std::string> lines = StudyLines(o.study);
+    const std::vector<std::string> lines = solveur::study::printed::Lines(o.study);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), t.sentence), t.agrees ? 0 : 1);
     if (!t.agrees) {
       EXPECT_EQ(lines[2], t.sentence);

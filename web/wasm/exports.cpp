@@ -18,6 +18,7 @@
 #include "solver/failure.h"
 #include "solver/solve_equation.h"
 #include "study/documents/latex_document.h"
+#include "study/documents/printable_study.h"
 #include "study/picture/svg_printer.h"
 #include "study/print/json_printer.h"
 #include "study/print/json_writer.h"
@@ -143,11 +144,14 @@ extern "C" {
   if (!outcome.Studied()) {
     gStudy = solveur::study::ErrorJson(outcome.error, outcome.message);
   } else {
+    // The outline and the frame once, for the four printers.
+    const solveur::study::PrintableStudy p(outcome.study, true);
     solveur::study::JsonWriter json;
-    solveur::study::StudyMembers(json.BeginObject(), outcome.study);
-    json.Key("mathml").String(solveur::study::StudyMathMl(outcome.study));
-    json.Key("svg").String(solveur::study::ParabolaSvg(outcome.study));
-    json.Key("latex").String(solveur::study::StudyLatexFragment(outcome.study));
+    solveur::study::StudyMembers(json.BeginObject(), p.study, p.lesson, p.settings);
+    json.Key("mathml").String(solveur::study::OutlineMathMl(p.lesson, p.settings));
+    json.Key("svg").String(p.frame ? solveur::study::ParabolaSvg(p.study, *p.frame, p.settings)
+                                   : std::string());
+    json.Key("latex").String(solveur::study::StudyLatexFragment(p.lesson, p.frame, p.settings));
     gStudy = json.EndObject().Take();
   }
   gTable[0] = Address(gStudy.data());

@@ -1,0 +1,21 @@
+// What every printer of the study is given besides what it prints: the run's
+// decimal mark, and soon the language of the lesson. Made once per request,
+// from the study, and handed to each printer of that request alike.
+#pragma once
+
+#include <string_view>
+
+#include "study/study.h"
+
+namespace solveur::study {
+
+struct PrintSettings {
+  // The decimal mark in which the study read its coefficients, which its
+  // decimals are written in; a view of the study's own.
+  std::string_view mark;
+};
+
+// The settings of a study's own run, valid while the study lives.
+inline PrintSettings SettingsFor(const Study& study) { return PrintSettings{study.mark}; }
+
+}  // namespace solveur::study
