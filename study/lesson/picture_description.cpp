@@ -71,6 +71,8 @@ Formula AxisOfSymmetryLabel(const QuadraticStudy& q, std::string_view mark) {
   return Row(Sym("x"), Op("="), RationalFormula(alpha));
 }
 
+Formula CurveName() { return Node(Formula::Kind::kSubscript, Items(Sym("𝒞"), Sym("f"))); }
+
 Formula InterceptLabel(const Rational& c, std::string_view mark) {
   // c is a coefficient, short enough to be written as it is where three
   // places would round it.

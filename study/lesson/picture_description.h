@@ -32,6 +32,9 @@ std::vector<NamedRoot> GraphRoots(const Study& study);
 Formula VertexLabel(const QuadraticStudy& q, std::string_view mark);
 Formula AxisOfSymmetryLabel(const QuadraticStudy& q, std::string_view mark);
 
+// The name of the graph of f, as the lesson writes it: 𝒞_f.
+Formula CurveName();
+
 // The point (0 ; c) where the graph meets the y-axis: "(0 ; −13)".
 Formula InterceptLabel(const Rational& c, std::string_view mark);
 

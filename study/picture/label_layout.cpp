@@ -60,7 +60,7 @@ void LabelLayout::Reserve(const outline::Formula& formula, const Place& place) {
 }
 
 std::optional<FrameLabel> LabelLayout::Label(outline::Formula formula, LabelRole role,
-                                             std::initializer_list<Place> places, bool optional) {
+                                             const std::vector<Place>& places, bool optional) {
   const double characters = LabelCharacters(formula);
   std::optional<FrameLabel> best;
   double bestCost = 0;

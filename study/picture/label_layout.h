@@ -5,7 +5,6 @@
 // the label keeps within.
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -63,7 +62,7 @@ class LabelLayout {
   // The label at the best of `places`; with `optional`, nothing where each
   // would cover something.
   std::optional<FrameLabel> Label(outline::Formula formula, LabelRole role,
-                                  std::initializer_list<Place> places, bool optional);
+                                  const std::vector<Place>& places, bool optional);
 
  private:
   static constexpr double kCovers = 1000;

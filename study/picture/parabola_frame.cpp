@@ -157,7 +157,7 @@ std::optional<ParabolaFrame> FrameOf(const Study& study) {
     layout.Keep(BoxAround(frame.marks.back().at, kMarkRadius + 1.5));
   }
 
-  const auto place = [&](Formula formula, LabelRole role, std::initializer_list<Place> places,
+  const auto place = [&](Formula formula, LabelRole role, const std::vector<Place>& places,
                          bool optional) {
     std::optional<FrameLabel> label = layout.Label(std::move(formula), role, places, optional);
     if (label) frame.labels.push_back(std::move(*label));
@@ -251,6 +251,17 @@ std::optional<ParabolaFrame> FrameOf(const Study& study) {
                               {before ? Place{{x0 - 7, tick.at + 4}, Anchor::kEnd}
                                       : Place{{x0 + 6, tick.at + 4}, Anchor::kStart}},
                               true);
+  }
+  if (q) {
+    // The curve's name beside one of its branches, near its end, in the
+    // room that the values leave.
+    std::vector<Place> along;
+    for (const double t : {0.93, 0.07, 0.86, 0.14, 0.79, 0.21}) {
+      const PicturePoint p = frame.curve.At(t);
+      along.push_back({{p.x + 9, p.y + 4}, Anchor::kStart});
+      along.push_back({{p.x - 9, p.y + 4}, Anchor::kEnd});
+    }
+    place(outline::CurveName(), LabelRole::kCurveName, along, true);
   }
   return frame;
 }

@@ -19,13 +19,24 @@ std::string Line(std::string_view attributes, const Segment& s) {
          PictureNumber(s.to.x) + "\" y2=\"" + PictureNumber(s.to.y) + "\"/>";
 }
 
+// A label's formula as text, a letter's index lowered as the text cannot
+// (𝒞_f), escaped for XML.
+std::string Words(const outline::Formula& f) {
+  using Kind = outline::Formula::Kind;
+  if (f.kind == Kind::kSubscript && f.children.size() == 2 && f.children[1].kind == Kind::kSymbol)
+    return XmlEscaped(FormulaText(f.children[0])) + "<tspan baseline-shift=\"sub\" font-size=\"" +
+           PictureNumber(kLabelSize * 0.75) + "\">" + XmlEscaped(FormulaText(f.children[1])) +
+           "</tspan>";
+  return XmlEscaped(FormulaText(f));
+}
+
 std::string Text(const FrameLabel& label, std::string_view cls) {
   const std::string_view anchor = label.anchor == Anchor::kStart    ? ""
                                   : label.anchor == Anchor::kMiddle ? " text-anchor=\"middle\""
                                                                     : " text-anchor=\"end\"";
   return "<text class=\"" + std::string(cls) + "\"" + std::string(anchor) + " x=\"" +
          PictureNumber(label.at.x) + "\" y=\"" + PictureNumber(label.at.y) + "\">" +
-         XmlEscaped(FormulaText(label.formula)) + "</text>";
+         Words(label.formula) + "</text>";
 }
 
 std::string_view ClassOf(LabelRole role) {

@@ -65,12 +65,13 @@ std::string_view OperatorLatex(std::string_view op) {
 }
 
 std::string SymbolLatex(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kGreek = {{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kGreek = {{
       {"Δ", "\\Delta"},
       {"α", "\\alpha"},
       {"β", "\\beta"},
       {"∞", "\\infty"},
       {"𝒮", "\\mathcal{S}"},
+      {"𝒞", "\\mathcal{C}"},
   }};
   for (const auto& [text, latex] : kGreek)
     if (name == text) return std::string(latex);

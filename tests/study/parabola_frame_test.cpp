@@ -238,8 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"0", "0", "0", 0, {}, false}));
 
 // What a teacher checks on the picture: the x-axis's value where the axis
-// of symmetry passes, kept; the axis's equation exact; the roots named as
-// the lesson names them, x₁ = (−b − √Δ)/(2a) the larger when a < 0.
+// of symmetry passes, kept; the axis's equation exact; the curve named; the
+// roots named as the lesson names them, x₁ = (−b − √Δ)/(2a) the larger when
+// a < 0.
 TEST(ParabolaFrame, LabelsATeacherLooksFor) {
   struct Expected {
     const char *a, *b, *c;
@@ -250,6 +251,8 @@ TEST(ParabolaFrame, LabelsATeacherLooksFor) {
                             Expected{"-1", "2", "-5", LabelRole::kTick, "1"},
                             Expected{"6", "10", "1", LabelRole::kAxisOfSymmetry, "x = −5/6"},
                             Expected{"3", "-2", "0", LabelRole::kAxisOfSymmetry, "x = 1/3"},
+                            Expected{"1", "6", "-13", LabelRole::kCurveName, "𝒞_f"},
+                            Expected{"-1", "1", "1", LabelRole::kCurveName, "𝒞_f"},
                             Expected{"-1", "4", "0", LabelRole::kRoot, "x₁ = 4"},
                             Expected{"-1", "4", "0", LabelRole::kRoot, "x₂ = 0"}}) {
     const StudyOutcome outcome = StudyTrinomial(e.a, e.b, e.c, ",");
