@@ -20,7 +20,7 @@ struct PrintableStudy {
   PrintableStudy(const Study& s, bool drawn)
       : study(s),
         settings(SettingsFor(s)),
-        lesson(outline::StudyOutline(s)),
+        lesson(outline::StudyOutline(s, *settings.language)),
         frame(drawn ? FrameOf(s) : std::nullopt) {}
 
   const Study& study;
