@@ -130,6 +130,59 @@ Formula RealFormula(const Real& x) {
   return Over(std::move(top), Num(d));
 }
 
+ValueWriting ValueWritingFor(const Rational& a, const Rational& b, const Rational& c,
+                             std::string_view mark) {
+  const auto written = [&](const Rational& q) {
+    return denominator(q) == 1 || ShortDecimal(q, mark).has_value();
+  };
+  const bool anyDecimal = denominator(a) != 1 || denominator(b) != 1 || denominator(c) != 1;
+  return {mark, !mark.empty() && anyDecimal && written(a) && written(b) && written(c)};
+}
+
+Formula ValueFormula(const Real& x, const ValueWriting& writing) {
+  if (writing.decimals && x.IsRational()) return CoefficientFormula(x.rational, writing.mark);
+  return RealFormula(x);
+}
+
+Formula BoundFormula(const Bound& bound, const ValueWriting& writing) {
+  if (bound.kind != Bound::Kind::kFinite) return BoundFormula(bound);
+  return ValueFormula(bound.value, writing);
+}
+
+namespace {
+
+// f's items, a row's rows spliced in.
+void Flatten(const Formula& f, std::vector<const Formula*>& items) {
+  for (const Formula& child : f.children) {
+    if (child.kind == Formula::Kind::kRow) {
+      Flatten(child, items);
+    } else {
+      items.push_back(&child);
+    }
+  }
+}
+
+}  // namespace
+
+bool SameWriting(const Formula& a, const Formula& b) {
+  if (a.kind != b.kind || a.text != b.text || a.fromClosed != b.fromClosed ||
+      a.toClosed != b.toClosed)
+    return false;
+  if (a.kind != Formula::Kind::kRow) {
+    if (a.children.size() != b.children.size()) return false;
+    for (std::size_t i = 0; i < a.children.size(); ++i)
+      if (!SameWriting(a.children[i], b.children[i])) return false;
+    return true;
+  }
+  std::vector<const Formula*> left, right;
+  Flatten(a, left);
+  Flatten(b, right);
+  if (left.size() != right.size()) return false;
+  for (std::size_t i = 0; i < left.size(); ++i)
+    if (!SameWriting(*left[i], *right[i])) return false;
+  return true;
+}
+
 Formula BoundFormula(const Bound& bound) {
   switch (bound.kind) {
     case Bound::Kind::kMinusInfinity:

@@ -97,6 +97,24 @@ Formula RationalFormula(const Rational& q);
 Formula RealFormula(const Real& x);
 // An end of an interval: −∞, +∞ or the value.
 Formula BoundFormula(const Bound& bound);
+// How the lesson writes the values it finds: as fractions, or for decimal
+// data (every coefficient whole or a short decimal, one at least not whole:
+// 0,5x² − x − 4) as decimals where they are exact, 4,5 rather than 9/2.
+// Integer and fractional data keep fractions.
+struct ValueWriting {
+  std::string_view mark;  // the run's decimal mark; empty for fractions only
+  bool decimals = false;
+};
+ValueWriting ValueWritingFor(const Rational& a, const Rational& b, const Rational& c,
+                             std::string_view mark);
+// x as `writing` asks: 0,15 for 3/20 in decimal data, else RealFormula(x).
+Formula ValueFormula(const Real& x, const ValueWriting& writing);
+Formula BoundFormula(const Bound& bound, const ValueWriting& writing);
+
+// Whether two formulas read alike, whatever rows group their items:
+// (−13 − 3√109)/14 built from a signed −13 or from "−" and 13.
+bool SameWriting(const Formula& a, const Formula& b);
+
 // a·x² + b·x + c with the terms of coefficient 0 left out and signs folded:
 // "x² − 3x + 2", "−x", "(1/10)x² + 3"; "0" when every coefficient is 0.
 // With a mark, a coefficient whose decimal expansion is finite and short is

@@ -58,6 +58,9 @@ const Language& French() {
       .signDoubleRoot = "{inequality} pour tout réel $x$, nul seulement en {root}.",
       .signNoRoot = "{inequality} pour tout réel $x$.",
       .inequalitySolutions = "{inequality} {iff} {solutions}",
+      .inequalityCondition = "{inequality} {iff} {condition} : {set}",
+      .inequalityNoSolution = "l'inéquation {inequality} n'a pas de solution : {set}",
+      .inequalityEveryReal = "{inequality} est vraie pour tout réel $x$ : {set}",
 
       .firstDegree =
           "{a} : l'équation n'est pas du second degré ; c'est l'équation du premier "

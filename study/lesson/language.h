@@ -56,8 +56,13 @@ struct Language {
   std::string_view signDoubleRoot;    // {inequality}, {root}
   std::string_view signNoRoot;        // {inequality}
   // One inequality and its solutions: {inequality}, {iff} (the sign ⇔),
-  // {solutions}.
+  // {solutions}; where they are one point or all reals but one, the
+  // condition on x then the set, {set}; where there are none or all reals,
+  // sentences that end on the set.
   std::string_view inequalitySolutions;
+  std::string_view inequalityCondition;   // {inequality}, {iff}, {condition}, {set}
+  std::string_view inequalityNoSolution;  // {inequality}, {set}
+  std::string_view inequalityEveryReal;   // {inequality}, {set}
 
   // ---- The first degree, and a = b = 0 ----
   std::string_view firstDegree;       // {a}, {equation}

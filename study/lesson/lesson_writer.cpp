@@ -8,6 +8,14 @@
 
 namespace solveur::study::outline {
 
+LessonWriter::LessonWriter(const Study& study, const Language& language)
+    : study_(study),
+      language_(language),
+      writing_(study.coefficients
+                   ? ValueWritingFor((*study.coefficients)[0], (*study.coefficients)[1],
+                                     (*study.coefficients)[2], study.mark)
+                   : ValueWriting{study.mark, false}) {}
+
 void LessonWriter::WriteHeading(std::string_view heading) {
   blocks_.push_back(Heading{std::string(heading)});
 }
@@ -19,8 +27,12 @@ void LessonWriter::WriteSentence(std::string_view pattern, std::vector<Slot> slo
 void LessonWriter::WriteBlock(Block block) { blocks_.push_back(std::move(block)); }
 
 void LessonWriter::AppendValue(Chain& chain, const Real& x) {
-  Continue(chain, Relation::kEquals, RealFormula(x));
-  if (IsWhole(x)) return;
+  Formula value = Value(x);
+  // A decimal, signed or not: the value itself.
+  const Formula& magnitude = LeadsWithMinus(value) ? value.children.back() : value;
+  const bool decimal = magnitude.kind == Formula::Kind::kDecimal;
+  Continue(chain, Relation::kEquals, std::move(value));
+  if (IsWhole(x) || decimal) return;
   const bool exact = IsExactDecimal(x);
   AppendDecimal(chain, exact, DecimalFormula(x, mark()));
 }

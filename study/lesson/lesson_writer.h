@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "study/lesson/formula.h"
 #include "study/lesson/language.h"
 #include "study/lesson/outline.h"
 #include "study/lesson/sentence.h"
@@ -16,11 +17,14 @@ namespace solveur::study::outline {
 
 class LessonWriter {
  public:
-  LessonWriter(const Study& study, const Language& language) : study_(study), language_(language) {}
+  LessonWriter(const Study& study, const Language& language);
 
   const Study& study() const { return study_; }
   const Language& language() const { return language_; }
   std::string_view mark() const { return study_.mark; }
+  // Fractions, or decimals where exact for decimal data.
+  const ValueWriting& writing() const { return writing_; }
+  Formula Value(const Real& x) const { return ValueFormula(x, writing_); }
 
   void WriteHeading(std::string_view heading);
   // One of the language's sentences, its placeholders filled by `slots`.
@@ -28,7 +32,8 @@ class LessonWriter {
   void WriteBlock(Block block);
 
   // Appends x exactly, then its decimal: "= 0,5" when exact, "≈ 0,333"
-  // when rounded; a whole number alone.
+  // when rounded; a whole number alone, and for decimal data an exact
+  // decimal alone: "Δ = 0,09 + 0,4 = 0,49".
   void AppendValue(Chain& chain, const Real& x);
   // Appends a decimal, "=" before it when `exact`, "≈" when rounded.
   void AppendDecimal(Chain& chain, bool exact, Formula decimal);
@@ -39,6 +44,7 @@ class LessonWriter {
  private:
   const Study& study_;
   const Language& language_;
+  ValueWriting writing_;
   std::vector<Block> blocks_;
   bool rounded_ = false;
 };

@@ -19,8 +19,9 @@ Formula Reals() { return Leaf(Formula::Kind::kNumberSet, "ℝ"); }
 
 Formula Points(std::vector<Formula> points) { return Node(Formula::Kind::kSet, std::move(points)); }
 
-Formula IntervalFormula(const Interval& i) {
-  Formula f = Node(Formula::Kind::kInterval, {BoundFormula(i.from), BoundFormula(i.to)});
+Formula IntervalFormula(const Interval& i, const ValueWriting& writing) {
+  Formula f =
+      Node(Formula::Kind::kInterval, {BoundFormula(i.from, writing), BoundFormula(i.to, writing)});
   f.fromClosed = i.fromClosed;
   f.toClosed = i.toClosed;
   return f;
@@ -28,28 +29,34 @@ Formula IntervalFormula(const Interval& i) {
 
 // The sets whose union `set` is, in order: one for ∅, ℝ, the points of an
 // equation's set and ℝ ∖ {x₀}.
-std::vector<Formula> UnionTerms(const SolutionSet& set) {
+bool IsAllButOne(const SolutionSet& set) {
+  return set.size() == 2 && set[0].from.kind == Bound::Kind::kMinusInfinity &&
+         set[1].to.kind == Bound::Kind::kPlusInfinity && set[0].to == set[1].from;
+}
+
+std::vector<Formula> UnionTerms(const SolutionSet& set, const ValueWriting& writing) {
   if (set.empty()) return {Leaf(Formula::Kind::kEmptySet, "")};
   if (set.size() == 1 && IsWholeLine(set[0])) return {Reals()};
   if (std::all_of(set.begin(), set.end(), IsPoint)) {
     std::vector<Formula> points;
-    for (const Interval& i : set) points.push_back(BoundFormula(i.from));
+    for (const Interval& i : set) points.push_back(BoundFormula(i.from, writing));
     return {Points(std::move(points))};
   }
   // ]−∞ ; x₀[ ∪ ]x₀ ; +∞[: all but one point.
-  if (set.size() == 2 && set[0].from.kind == Bound::Kind::kMinusInfinity &&
-      set[1].to.kind == Bound::Kind::kPlusInfinity && set[0].to == set[1].from)
-    return {Row({Reals(), Op("∖"), Points({BoundFormula(set[0].to)})})};
+  if (IsAllButOne(set))
+    return {Row({Reals(), Op("∖"), Points({BoundFormula(set[0].to, writing)})})};
   std::vector<Formula> terms;
   for (const Interval& i : set)
-    terms.push_back(IsPoint(i) ? Points({BoundFormula(i.from)}) : IntervalFormula(i));
+    terms.push_back(IsPoint(i) ? Points({BoundFormula(i.from, writing)})
+                               : IntervalFormula(i, writing));
   return terms;
 }
 
 }  // namespace
 
-Formula SolutionSetFormula(const SolutionSet& set, const IntervalNotation& notation) {
-  std::vector<Formula> terms = UnionTerms(set);
+Formula SolutionSetFormula(const SolutionSet& set, const IntervalNotation& notation,
+                           const ValueWriting& writing) {
+  std::vector<Formula> terms = UnionTerms(set, writing);
   if (terms.size() == 1) return std::move(terms.front());
   Formula row = Row({});
   for (Formula& term : terms) {
@@ -59,18 +66,37 @@ Formula SolutionSetFormula(const SolutionSet& set, const IntervalNotation& notat
   return row;
 }
 
-Formula EquationSetFormula(const SolutionSet& set, const IntervalNotation& notation) {
-  return Row({Sym("𝒮"), Op("="), SolutionSetFormula(set, notation)});
+Formula EquationSetFormula(const SolutionSet& set, const IntervalNotation& notation,
+                           const ValueWriting& writing) {
+  return Row({Sym("𝒮"), Op("="), SolutionSetFormula(set, notation, writing)});
 }
 
 InequalityLayout InequalityPieces(const Formula& name, Comparison comparison,
-                                  const SolutionSet& set, const IntervalNotation& notation) {
+                                  const SolutionSet& set, const IntervalNotation& notation,
+                                  const ValueWriting& writing) {
   const char* sign = comparison == Comparison::kGreater          ? ">"
                      : comparison == Comparison::kGreaterOrEqual ? "≥"
                      : comparison == Comparison::kLess           ? "<"
                                                                  : "≤";
-  InequalityLayout layout{Row({name, Op(sign), Num(0)}), {}};
-  std::vector<Formula> terms = UnionTerms(set);
+  InequalityLayout layout;
+  layout.inequality = Row({name, Op(sign), Num(0)});
+  layout.set = EquationSetFormula(set, notation, writing);
+  using Shape = InequalityLayout::Shape;
+  if (set.empty() || (set.size() == 1 && IsWholeLine(set[0]))) {
+    layout.shape = set.empty() ? Shape::kNone : Shape::kEveryReal;
+    return layout;
+  }
+  if (set.size() == 1 && IsPoint(set[0])) {
+    layout.shape = Shape::kCondition;
+    layout.condition = Row({Sym("x"), Op("="), BoundFormula(set[0].from, writing)});
+    return layout;
+  }
+  if (IsAllButOne(set)) {
+    layout.shape = Shape::kCondition;
+    layout.condition = Row({Sym("x"), Op("≠"), BoundFormula(set[0].to, writing)});
+    return layout;
+  }
+  std::vector<Formula> terms = UnionTerms(set, writing);
   layout.solutions.push_back(Row({Sym("x"), Op("∈"), std::move(terms.front())}));
   // ∪ as a formula of its own, set as the formulas around it are.
   for (std::size_t i = 1; i < terms.size(); ++i) {

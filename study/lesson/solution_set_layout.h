@@ -1,5 +1,5 @@
 // Solution sets as a lesson writes them, laid out for the outline's printers:
-// ∅, ℝ, {x₁ ; x₂}, ℝ ∖ {x₀}, or intervals joined by the language's ∪.
+// ∅, ℝ, {x₁ ; x₂}, ℝ ∖ {x₀}, or intervals joined by ∪.
 #pragma once
 
 #include <vector>
@@ -10,21 +10,33 @@
 
 namespace solveur::study::outline {
 
-Formula SolutionSetFormula(const SolutionSet& set, const IntervalNotation& notation);
+// Its values written as `writing` asks, its unions as `notation` does.
+Formula SolutionSetFormula(const SolutionSet& set, const IntervalNotation& notation,
+                           const ValueWriting& writing);
 
-// "𝒮 = {−3 − √22 ; −3 + √22}": the set of the equation f(x) = 0.
-Formula EquationSetFormula(const SolutionSet& set, const IntervalNotation& notation);
+// "𝒮 = {−3 − √22 ; −3 + √22}": the set of the equation f(x) = 0, or of an
+// inequality.
+Formula EquationSetFormula(const SolutionSet& set, const IntervalNotation& notation,
+                           const ValueWriting& writing);
 
 // One of kInequalities, `name` being what is compared with 0 (f(x), or
 // 2x − 3 for the first degree), and its solutions: "f(x) < 0" and
 // "x ∈ ]−3 − √22 ; −3 + √22[". The solutions come in pieces to be written one
 // space apart, that end where a line too short for them may break: "x ∈ ]−∞ ;
 // 1[", "∪", "]2 ; +∞[".
+// What the set is decides how the lesson says it: none, every real, one
+// point or all reals but one ("x = 3", "x ≠ 3", in `condition`), or
+// intervals.
 struct InequalityLayout {
+  enum class Shape : unsigned char { kNone, kEveryReal, kCondition, kIntervals };
+  Shape shape = Shape::kIntervals;
   Formula inequality;
   std::vector<Formula> solutions;
+  Formula condition;  // kCondition
+  Formula set;        // 𝒮 = …
 };
 InequalityLayout InequalityPieces(const Formula& name, Comparison comparison,
-                                  const SolutionSet& set, const IntervalNotation& notation);
+                                  const SolutionSet& set, const IntervalNotation& notation,
+                                  const ValueWriting& writing);
 
 }  // namespace solveur::study::outline

@@ -11,7 +11,7 @@ using boost::multiprecision::denominator;
 using boost::multiprecision::numerator;
 
 void Continue(Chain& chain, Relation relation, Formula member) {
-  if (!chain.members.empty() && chain.members.back() == member) return;
+  if (!chain.members.empty() && SameWriting(chain.members.back(), member)) return;
   if (!chain.members.empty()) chain.relations.push_back(relation);
   chain.members.push_back(std::move(member));
 }
@@ -78,13 +78,13 @@ Real Magnitude(const Real& x) {
   return Real(abs(x.rational), abs(x.sqrtFactor), x.sqrtOf);
 }
 
-Formula XMinus(const Real& root) {
+Formula XMinus(const Real& root, const ValueWriting& writing) {
   if (root == Real(0)) return Sym("x");
   const bool negative =
       root.rational.sign() < 0 || (root.rational.sign() == 0 && root.sqrtFactor.sign() < 0);
   const Real opposite = negative ? Real(-root.rational, -root.sqrtFactor, root.sqrtOf) : root;
   Formula row = Row(Sym("x"), Op(negative ? "+" : "−"));
-  Formula value = RealFormula(opposite.IsRational() ? Real(opposite.rational) : opposite);
+  Formula value = ValueFormula(opposite.IsRational() ? Real(opposite.rational) : opposite, writing);
   if (!negative && value.kind == Formula::Kind::kRow) {
     // x − (3 − √5): the terms folded, x − 3 + √5.
     for (Formula& item : value.children)
@@ -105,6 +105,9 @@ Formula MinusOver(std::string_view top, Formula bottom) {
 }
 
 Formula Ratio(const Rational& top, const Rational& bottom, std::string_view mark) {
+  if (bottom == 1) return CoefficientFormula(top, mark);
+  if (bottom.sign() < 0)
+    return Over(CoefficientFormula(top, mark), CoefficientFormula(bottom, mark));
   Formula fraction = Over(CoefficientFormula(abs(top), mark), CoefficientFormula(bottom, mark));
   return top.sign() < 0 ? Negated(std::move(fraction)) : fraction;
 }

@@ -14,7 +14,7 @@ namespace solveur::study::outline {
 
 // ---- Chains ----
 
-// Appends a member after its relation, unless it repeats the one before.
+// Appends a member after its relation, unless it reads as the one before.
 void Continue(Chain& chain, Relation relation, Formula member);
 // The members given, each equal to the one before.
 template <class... F>
@@ -43,15 +43,17 @@ Formula DecimalFormula(const Real& x, std::string_view mark);
 Formula Imaginary(const Real& magnitude);
 Real Magnitude(const Real& x);
 // x − root as the lesson writes it: x − 3/2, x + 3 + √22, x − (1 − √5)/2,
-// x + (3 + √5)/2, or x alone for the root 0.
-Formula XMinus(const Real& root);
+// x + (3 + √5)/2, x − 1,5 for decimal data, or x alone for the root 0.
+Formula XMinus(const Real& root, const ValueWriting& writing);
 // a·(factors) with the factor 1 left out and −1 written as a minus sign:
 // 2(x − 1)(x + 3), −x(x − 4).
 Formula TimesCoefficient(const Rational& a, std::vector<Formula> factors, std::string_view mark);
 // −b/(2a), −Δ/(4a): a letter's opposite over `bottom`.
 Formula MinusOver(std::string_view top, Formula bottom);
-// top/bottom with the coefficients' values, a negative top's sign before
-// the fraction: −3/(−2), −49/8.
+// top/bottom with the coefficients' values: a negative top's sign before
+// the fraction, −49/8, but inside it over a negative bottom, (−3,6)/(−1,2)
+// (so that no minus stands before a fraction whose bottom is negative), and
+// the top alone over 1.
 Formula Ratio(const Rational& top, const Rational& bottom, std::string_view mark);
 Formula TwoA();  // 2a
 

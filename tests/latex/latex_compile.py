@@ -90,9 +90,11 @@ def to_sympy(latex):
                 out += latex[i]
                 i += 1
             elif latex[i].isdigit():
-                digits = re.match(r"\d+", latex[i:]).group(0)
-                out += "*" + digits
-                i += len(digits)
+                # Digits grouped by thin spaces, a decimal mark in braces: 1{\,}687{,}2025.
+                number = re.match(r"\d+(?:\{\\,\}\d+)*(?:(?:\{,\}|\.)\d+)?", latex[i:]).group(0)
+                digits = number.replace("{\\,}", "").replace("{,}", ".")
+                out += f"*Rational('{digits}')"
+                i += len(number)
             elif latex[i] == " ":
                 i += 1
             else:
@@ -116,8 +118,16 @@ def json_value(value):
 
 
 def cells(argument):
-    """tkz-tab's comma-separated cells, "$…$" stripped."""
-    return [cell.strip().strip("$").strip() for cell in argument.split(",")]
+    """tkz-tab's comma-separated cells, "$…$" stripped; a comma in braces,
+    a decimal mark 1{,}5, is inside a cell."""
+    parts, depth, start = [], 0, 0
+    for i, c in enumerate(argument):
+        depth += {"{": 1, "}": -1}.get(c, 0)
+        if c == "," and depth == 0:
+            parts.append(argument[start:i])
+            start = i + 1
+    parts.append(argument[start:])
+    return [cell.strip().strip("$").strip() for cell in parts]
 
 
 def check_tables(study_latex, data, where):

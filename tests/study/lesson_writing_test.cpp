@@ -64,6 +64,34 @@ INSTANTIATE_TEST_SUITE_P(
                 "9000000000000"},
         Writing{"1000000", "-3000000", "2000000", "β = −Δ/(4a) = ", "−250000"},
         Writing{"1000000", "-3000000", "2000000", "−250\u202F000", ""},
+        // Decimal data gets decimal answers where they are exact; integer
+        // data keeps its fractions.
+        Writing{"0,5", "-1", "-4", "f(x) = a(x − α)² + β = 0,5(x − 1)² − 4,5", "(x − 1)² − 9/2"},
+        Writing{"-1,2", "3,6", "4,8", "= −1,2(x − 1,5)² + 7,5", "15/2"},
+        Writing{"1", "-0,3", "0,0225", "𝒮 = {0,15}", "3/20"},
+        Writing{"0,5", "0,3", "-0,2", "Δ = b² − 4ac = 0,3² − 4 × 0,5 × (−0,2) = 0,09 + 0,4 = 0,49",
+                "49/100"},
+        Writing{"0,5", "0,3", "-0,2", "√Δ = 0,7", "√(49/100)"},
+        Writing{"2", "-1", "-6", "α = −b/(2a) = 1/4 = 0,25", "S(0,25"},
+        // No division by 1, no member said twice.
+        Writing{"0,5", "-1", "-4", "x₁ = (−b − √Δ)/(2a) = 1 − 3 = −2", "/1 "},
+        Writing{"0,25", "41,1", "2,0075", "β = −Δ/(4a) = −1687,2025", "/1 "},
+        Writing{"7", "13", "-29", "x₁ = (−b − √Δ)/(2a) = (−13 − 3√109)/14 ≈ −3,166",
+                "(−13 − 3√109)/14 = (−13 − 3√109)/14"},
+        // A double root's sum and product.
+        Writing{"1", "-6", "9", "2x₀ = −b/a = 6", "x₀ + x₀"},
+        Writing{"1", "-6", "9", "x₀² = c/a = 9", "x₀ × x₀"},
+        // Each inequality ends on its set, said in words where it is empty or
+        // every real, as a condition on x where it is one point.
+        Writing{"1", "-6", "9", "l'inéquation f(x) < 0 n'a pas de solution : 𝒮 = ∅", "x ∈ ∅"},
+        Writing{"1", "-6", "9", "f(x) ≤ 0 ⇔ x = 3 : 𝒮 = {3}", "x ∈ {3}"},
+        Writing{"1", "-6", "9", "f(x) > 0 ⇔ x ≠ 3 : 𝒮 = ℝ ∖ {3}", "x ∈ ℝ ∖"},
+        Writing{"0", "0", "3", "3 > 0 est vraie pour tout réel x : 𝒮 = ℝ", "x ∈ ℝ"},
+        // The roots named as the lesson defines them, x₁ = (−b − √Δ)/(2a),
+        // and the factored form in that order.
+        Writing{"-1", "4", "0", "x₁ = (−b − √Δ)/(2a) = (−4 − 4)/(−2) = 4", ""},
+        Writing{"-1", "4", "0", "f(x) = a(x − x₁)(x − x₂) = −(x − 4)(x − 0) = −x(x − 4)", ""},
+        Writing{"-1", "3", "-1", "= −(x − (3 + √5)/2)(x − (3 − √5)/2)", ""},
         // 𝒮 for the set, S for the vertex.
         Writing{"1", "-5", "6", "𝒮 = {2 ; 3}", "S = {"},
         Writing{"1", "-5", "6", "Le sommet de la parabole est S(5/2 ; −1/4)", ""}));

@@ -79,9 +79,11 @@ struct Said {
   std::array<const char*, 5> lines;
 };
 
-// The lesson states each set as it writes them: S after the equation's
-// part, the inequalities after the sign table, in that order; {x₀}, ℝ, ∅ and
-// ℝ ∖ {x₀} by their names, fractions as the text writes them.
+// The lesson states each set as it writes them: 𝒮 after the equation's
+// part, the inequalities after the sign table, in that order, each ending on
+// its set; an empty set and ℝ in words, one point or all reals but one as a
+// condition on x; fractions as the text writes them, decimals for decimal
+// data.
 TEST(SolutionSet, TheLessonSaysThem) {
   const Said cases[] = {
       {"-1",
@@ -94,12 +96,16 @@ TEST(SolutionSet, TheLessonSaysThem) {
       {"4",
        "-12",
        "9",
-       {"𝒮 = {3/2}", "f(x) > 0 ⇔ x ∈ ℝ ∖ {3/2}", "f(x) ≥ 0 ⇔ x ∈ ℝ", "f(x) < 0 ⇔ x ∈ ∅",
-        "f(x) ≤ 0 ⇔ x ∈ {3/2}"}},
+       {"𝒮 = {3/2}", "f(x) > 0 ⇔ x ≠ 3/2 : 𝒮 = ℝ ∖ {3/2}",
+        "f(x) ≥ 0 est vraie pour tout réel x : 𝒮 = ℝ",
+        "l'inéquation f(x) < 0 n'a pas de solution : 𝒮 = ∅", "f(x) ≤ 0 ⇔ x = 3/2 : 𝒮 = {3/2}"}},
       {"-1",
        "0",
        "-1",
-       {"𝒮 = ∅", "f(x) > 0 ⇔ x ∈ ∅", "f(x) ≥ 0 ⇔ x ∈ ∅", "f(x) < 0 ⇔ x ∈ ℝ", "f(x) ≤ 0 ⇔ x ∈ ℝ"}},
+       {"𝒮 = ∅", "l'inéquation f(x) > 0 n'a pas de solution : 𝒮 = ∅",
+        "l'inéquation f(x) ≥ 0 n'a pas de solution : 𝒮 = ∅",
+        "f(x) < 0 est vraie pour tout réel x : 𝒮 = ℝ",
+        "f(x) ≤ 0 est vraie pour tout réel x : 𝒮 = ℝ"}},
       {"0,5",
        "-1,5",
        "1",
@@ -113,11 +119,23 @@ TEST(SolutionSet, TheLessonSaysThem) {
       {"0",
        "0",
        "0",
-       {"𝒮 = ℝ", "0 > 0 ⇔ x ∈ ∅", "0 ≥ 0 ⇔ x ∈ ℝ", "0 < 0 ⇔ x ∈ ∅", "0 ≤ 0 ⇔ x ∈ ℝ"}},
+       {"𝒮 = ℝ", "l'inéquation 0 > 0 n'a pas de solution : 𝒮 = ∅",
+        "0 ≥ 0 est vraie pour tout réel x : 𝒮 = ℝ",
+        "l'inéquation 0 < 0 n'a pas de solution : 𝒮 = ∅",
+        "0 ≤ 0 est vraie pour tout réel x : 𝒮 = ℝ"}},
       {"0",
        "0",
        "2,5",
-       {"𝒮 = ∅", "2,5 > 0 ⇔ x ∈ ℝ", "2,5 ≥ 0 ⇔ x ∈ ℝ", "2,5 < 0 ⇔ x ∈ ∅", "2,5 ≤ 0 ⇔ x ∈ ∅"}},
+       {"𝒮 = ∅", "2,5 > 0 est vraie pour tout réel x : 𝒮 = ℝ",
+        "2,5 ≥ 0 est vraie pour tout réel x : 𝒮 = ℝ",
+        "l'inéquation 2,5 < 0 n'a pas de solution : 𝒮 = ∅",
+        "l'inéquation 2,5 ≤ 0 n'a pas de solution : 𝒮 = ∅"}},
+      {"1",
+       "-0,3",
+       "0,0225",
+       {"𝒮 = {0,15}", "f(x) > 0 ⇔ x ≠ 0,15 : 𝒮 = ℝ ∖ {0,15}",
+        "f(x) ≥ 0 est vraie pour tout réel x : 𝒮 = ℝ",
+        "l'inéquation f(x) < 0 n'a pas de solution : 𝒮 = ∅", "f(x) ≤ 0 ⇔ x = 0,15 : 𝒮 = {0,15}"}},
   };
   for (const Said& t : cases) {
     const StudyOutcome o = StudyTrinomial(t.a, t.b, t.c, ",");
@@ -130,7 +148,7 @@ TEST(SolutionSet, TheLessonSaysThem) {
       if (found != lines.end()) at = found + 1;
     }
   }
-  // Where the sets stand: S after the roots, the inequalities after the sign
+  // Where the sets stand: 𝒮 after the roots, the inequalities after the sign
   // table's sentence and before the variations.
   const std::vector<std::string> lines =
       solveur::study::printed::Lines(StudyTrinomial("1", "-3", "2", ",").study);

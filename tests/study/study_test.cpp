@@ -65,7 +65,7 @@ TEST(Study, TextbookCases) {
        {"(3 − √5)/2", "(3 + √5)/2"},
        "3/2 ; 5/4",
        "−(x − 3/2)² + 5/4",
-       "−(x − (3 − √5)/2)(x − (3 + √5)/2)",
+       "−(x − (3 + √5)/2)(x − (3 − √5)/2)",  // x₁, the larger root when a < 0, first
        true},
       {"3",
        "3",
@@ -83,10 +83,10 @@ TEST(Study, TextbookCases) {
        "1/4",
        {"1", "2"},
        "3/2 ; −1/8",
-       "0,5(x − 3/2)² − 1/8",
+       "0,5(x − 1,5)² − 0,125",  // decimal data, decimal answers
        "0,5(x − 1)(x − 2)",
        true},
-      {"1", "0,2", "0,01", "0", {"−1/10"}, "−1/10 ; 0", "(x + 1/10)²", "(x + 1/10)²", false},
+      {"1", "0,2", "0,01", "0", {"−1/10"}, "−1/10 ; 0", "(x + 0,1)²", "(x + 0,1)²", false},
       {"1", "-2", "1", "0", {"1"}, "1 ; 0", "(x − 1)²", "(x − 1)²", true},
       {"-2", "0", "0", "0", {"0"}, "0 ; 0", "−2x²", "−2x²", true},
       // Exponents: 10^20·x² − 1 has roots ±10^-10 (their digits grouped by
@@ -175,8 +175,7 @@ TEST(Study, WritesEachStepAsTheLesson) {
        true},
       {"0,1", "0,3", "-0,4", "Étude du trinôme f(x) = 0,1x² + 0,3x − 0,4 et de l'équation f(x) = 0",
        true},
-      {"0,1", "0,3", "-0,4", "Δ = b² − 4ac = 0,3² − 4 × 0,1 × (−0,4) = 0,09 + 0,16 = 1/4 = 0,25",
-       true},
+      {"0,1", "0,3", "-0,4", "Δ = b² − 4ac = 0,3² − 4 × 0,1 × (−0,4) = 0,09 + 0,16 = 0,25", true},
       {"3", "0", "-12", "f(x) = a(x − α)² + β = 3x² − 12", true},
       {"3", "3", "3",
        "Δ < 0 : l'équation n'a pas de solution réelle, et f(x) est du signe de a, positif, pour "

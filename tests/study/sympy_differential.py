@@ -451,7 +451,7 @@ def line_end_problems(case, got, mark):
             values["x₁ + x₂ = "], values["x₁ × x₂ = "] = -b / a, c / a
         elif delta == 0:
             values["x₀ = "] = -b / (2 * a)
-            values["x₀ + x₀ = "], values["x₀ × x₀ = "] = -b / a, c / a
+            values["2x₀ = "], values["x₀² = "] = -b / a, c / a
         else:
             values["z₁ + z₂ = "], values["z₁ × z₂ = "] = -b / a, c / a
     elif b != 0:

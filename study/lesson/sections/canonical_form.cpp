@@ -3,16 +3,17 @@
 
 namespace solveur::study::outline {
 
-Formula CanonicalFormula(const Study& study) {
-  const QuadraticStudy& q = *study.quadratic;
-  const Rational& a = (*study.coefficients)[0];
+Formula CanonicalFormula(const LessonWriter& lesson) {
+  const QuadraticStudy& q = *lesson.study().quadratic;
+  const Rational& a = (*lesson.study().coefficients)[0];
   std::vector<Formula> square = {
-      q.vertexX.sign() == 0 ? Squared(Sym("x")) : Squared(Brackets(XMinus(Real(q.vertexX))))};
+      q.vertexX.sign() == 0 ? Squared(Sym("x"))
+                            : Squared(Brackets(XMinus(Real(q.vertexX), lesson.writing())))};
   Formula canonical = Row();
-  Append(canonical, TimesCoefficient(a, std::move(square), study.mark));
+  Append(canonical, TimesCoefficient(a, std::move(square), lesson.mark()));
   if (q.vertexY.sign() != 0) {
     canonical.children.push_back(Op(q.vertexY.sign() < 0 ? "−" : "+"));
-    Append(canonical, RationalFormula(abs(q.vertexY)));
+    Append(canonical, lesson.Value(abs(q.vertexY)));
   }
   if (canonical.children.size() == 1) return Formula(canonical.children.front());
   return canonical;
@@ -33,7 +34,7 @@ void WriteCanonicalForm(LessonWriter& lesson) {
       ChainOf(Fx(),
               Row(Product(Sym("a"), Squared(Brackets(Row(Sym("x"), Op("−"), Sym("α"))))), Op("+"),
                   Sym("β")),
-              CanonicalFormula(lesson.study())));
+              CanonicalFormula(lesson)));
 }
 
 void WriteVertex(LessonWriter& lesson) {
@@ -43,15 +44,15 @@ void WriteVertex(LessonWriter& lesson) {
   lesson.WriteHeading(language.vertexHeading);
   lesson.WriteSentence(
       language.vertex,
-      {{"vertex", Apply("S", Row(RationalFormula(q.vertexX), Op(";"), RationalFormula(q.vertexY)))},
-       {"axis", Equals(Sym("x"), RationalFormula(q.vertexX))}});
+      {{"vertex", Apply("S", Row(lesson.Value(q.vertexX), Op(";"), lesson.Value(q.vertexY)))},
+       {"axis", Equals(Sym("x"), lesson.Value(q.vertexX))}});
   const bool up = study.aPositive;
   lesson.WriteSentence(language.extremum,
                        {{"condition", Relates(Sym("a"), up ? ">" : "<", Num(0))},
                         {"direction", std::string(up ? language.upward : language.downward)},
                         {"extremum", std::string(up ? language.minimum : language.maximum)},
-                        {"value", RationalFormula(q.vertexY)},
-                        {"at", Equals(Sym("x"), RationalFormula(q.vertexX))}});
+                        {"value", lesson.Value(q.vertexY)},
+                        {"at", Equals(Sym("x"), lesson.Value(q.vertexX))}});
 }
 
 }  // namespace solveur::study::outline

@@ -30,14 +30,14 @@ void WriteDiscriminant(LessonWriter& lesson) {
 void WriteRootOfDelta(LessonWriter& lesson) {
   const QuadraticStudy& q = *lesson.study().quadratic;
   const Rational magnitude = abs(q.delta);
-  // √Δ = √88 = 2√22 ≈ 9,381: the root's exact form only where it differs.
-  Chain chain = ChainOf(Root(q.delta.sign() > 0 ? Sym("Δ") : Negated(Sym("Δ"))),
-                        Root(RationalFormula(magnitude)));
-  if (q.rootOfDelta != Real(0, 1, numerator(magnitude)) || denominator(magnitude) != 1)
-    Continue(chain, Relation::kEquals, RealFormula(q.rootOfDelta));
-  if (!IsWhole(q.rootOfDelta))
-    lesson.AppendDecimal(chain, IsExactDecimal(q.rootOfDelta),
-                         DecimalFormula(q.rootOfDelta, lesson.mark()));
+  // √Δ = √88 = 2√22 ≈ 9,381: the root's exact form only where it differs;
+  // for decimal data an exact root at once, √Δ = 0,7.
+  Chain chain = ChainOf(Root(q.delta.sign() > 0 ? Sym("Δ") : Negated(Sym("Δ"))));
+  const Formula root = lesson.Value(q.rootOfDelta);
+  if (!(lesson.writing().decimals && q.rootOfDelta.IsRational() &&
+        root.kind == Formula::Kind::kDecimal))
+    Continue(chain, Relation::kEquals, Root(lesson.Value(magnitude)));
+  lesson.AppendValue(chain, q.rootOfDelta);
   lesson.WriteBlock(std::move(chain));
 }
 

@@ -5,8 +5,8 @@ namespace solveur::study::outline {
 namespace {
 
 // The factor x − root, in brackets unless it is x alone.
-Formula RootFactor(const Real& root) {
-  Formula f = XMinus(root);
+Formula RootFactor(const Real& root, const ValueWriting& writing) {
+  Formula f = XMinus(root, writing);
   return f.kind == Formula::Kind::kSymbol ? f : Brackets(std::move(f));
 }
 
@@ -24,19 +24,28 @@ void WriteFactoredForm(LessonWriter& lesson) {
   lesson.WriteHeading(lesson.language().factoredHeading);
   switch (q.rootsKind) {
     case RootsKind::kTwoReal: {
-      // A root 0 gives the factor x, written first: x(x + 3), not (x + 3)x.
+      // The factors in the roots' order, x₁ = (−b − √Δ)/(2a) first, the
+      // larger root when a < 0; a root 0 gives the factor x, then written
+      // first: −(x − 4)(x − 0) = −x(x − 4).
+      const Real& x1 = q.realRoots[a.sign() > 0 ? 0 : 1];
+      const Real& x2 = q.realRoots[a.sign() > 0 ? 1 : 0];
+      const auto named = [&](const Real& root) {
+        return root == Real(0) ? Brackets(Row(Sym("x"), Op("−"), Num(0)))
+                               : RootFactor(root, lesson.writing());
+      };
+      Chain chain = ChainOf(Fx(), Product(Sym("a"), NamedRootFactor("1"), NamedRootFactor("2")),
+                            TimesCoefficient(a, {named(x1), named(x2)}, study.mark));
       std::vector<Formula> factors;
-      for (const Real& root : q.realRoots)
-        if (root == Real(0)) factors.push_back(Sym("x"));
-      for (const Real& root : q.realRoots)
-        if (root != Real(0)) factors.push_back(RootFactor(root));
-      lesson.WriteBlock(ChainOf(Fx(), Product(Sym("a"), NamedRootFactor("1"), NamedRootFactor("2")),
-                                TimesCoefficient(a, std::move(factors), study.mark)));
+      if (x1 == Real(0) || x2 == Real(0)) factors.push_back(Sym("x"));
+      for (const Real* root : {&x1, &x2})
+        if (*root != Real(0)) factors.push_back(RootFactor(*root, lesson.writing()));
+      Continue(chain, Relation::kEquals, TimesCoefficient(a, std::move(factors), study.mark));
+      lesson.WriteBlock(std::move(chain));
       break;
     }
     case RootsKind::kDouble:
-      lesson.WriteBlock(
-          ChainOf(Fx(), Product(Sym("a"), Squared(NamedRootFactor("0"))), CanonicalFormula(study)));
+      lesson.WriteBlock(ChainOf(Fx(), Product(Sym("a"), Squared(NamedRootFactor("0"))),
+                                CanonicalFormula(lesson)));
       break;
     case RootsKind::kComplexPair:
       lesson.WriteSentence(

@@ -22,9 +22,9 @@ void WriteFirstDegree(LessonWriter& lesson) {
       lesson.WriteBlock(std::move(chain));
       WriteEquationSet(lesson, l.signs);
       lesson.WriteHeading(language.signTableHeading);
-      lesson.WriteBlock(SignTableOf(binomial, l.signs));
+      lesson.WriteBlock(SignTableOf(lesson, binomial, l.signs));
       const bool up = b.sign() > 0;
-      const Formula root = RationalFormula(l.root);
+      const Formula root = lesson.Value(l.root);
       lesson.WriteSentence(language.firstDegreeSigns,
                            {{"below", Relates(binomial, up ? "<" : ">", Num(0))},
                             {"left", Relates(Sym("x"), "<", root)},

@@ -28,14 +28,13 @@ void WriteComplexSolutions(LessonWriter& lesson);
 // The sum and the product of the real roots, under their heading
 // (sum_and_product.cpp).
 void WriteRootsSumAndProduct(LessonWriter& lesson);
-// x₁ + x₂ = −b/a and x₁ × x₂ = c/a, for roots named `name` with these
-// indices (sum_and_product.cpp).
-void WriteSumAndProduct(LessonWriter& lesson, std::string_view name, std::string_view first,
-                        std::string_view second);
+// sum = −b/a and product = c/a for the roots' sum and product as named:
+// x₁ + x₂ and x₁ × x₂, z₁ + z₂ and z₁ × z₂, 2x₀ and x₀² (sum_and_product.cpp).
+void WriteSumAndProduct(LessonWriter& lesson, Formula sum, Formula product);
 // α, β and a(x − α)² + β (canonical_form.cpp).
 void WriteCanonicalForm(LessonWriter& lesson);
 // a(x − α)² + β with the values: the canonical form (canonical_form.cpp).
-Formula CanonicalFormula(const Study& study);
+Formula CanonicalFormula(const LessonWriter& lesson);
 // The vertex, the axis of symmetry and the extremum (canonical_form.cpp).
 void WriteVertex(LessonWriter& lesson);
 // a(x − x₁)(x − x₂), or why there is none in ℝ (factored_form.cpp).
@@ -52,10 +51,11 @@ void WriteFirstDegree(LessonWriter& lesson);
 void WriteTooLong(LessonWriter& lesson);
 
 // ---- Shared by the second and the first degree (signs.cpp) ----
-// "S = {…}", the equation's solutions read off the sign table.
+// "𝒮 = {…}", the equation's solutions read off the sign table.
 void WriteEquationSet(LessonWriter& lesson, const std::vector<SignInterval>& signs);
 // The sign table of `name`.
-SignTable SignTableOf(Formula name, const std::vector<SignInterval>& intervals);
+SignTable SignTableOf(const LessonWriter& lesson, Formula name,
+                      const std::vector<SignInterval>& intervals);
 // The inequalities that the sign table answers, `name` compared with 0.
 void WriteInequalities(LessonWriter& lesson, const Formula& name,
                        const std::vector<SignInterval>& signs);

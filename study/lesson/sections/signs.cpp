@@ -5,19 +5,21 @@
 namespace solveur::study::outline {
 
 void WriteEquationSet(LessonWriter& lesson, const std::vector<SignInterval>& signs) {
-  lesson.WriteBlock(Paragraph{{Run{
-      {},
-      EquationSetFormula(SolutionSetOf(signs, Comparison::kEqual), lesson.language().intervals)}}});
+  lesson.WriteBlock(
+      Paragraph{{Run{{},
+                     EquationSetFormula(SolutionSetOf(signs, Comparison::kEqual),
+                                        lesson.language().intervals, lesson.writing())}}});
 }
 
-SignTable SignTableOf(Formula name, const std::vector<SignInterval>& intervals) {
+SignTable SignTableOf(const LessonWriter& lesson, Formula name,
+                      const std::vector<SignInterval>& intervals) {
   SignTable table;
   table.name = std::move(name);
-  table.bounds.push_back(BoundFormula(intervals.front().from));
+  table.bounds.push_back(BoundFormula(intervals.front().from, lesson.writing()));
   table.zeroAt.push_back(false);
   for (const SignInterval& interval : intervals) {
     table.signs.push_back(interval.sign);
-    table.bounds.push_back(BoundFormula(interval.to));
+    table.bounds.push_back(BoundFormula(interval.to, lesson.writing()));
     table.zeroAt.push_back(interval.to.kind == Bound::Kind::kFinite);
   }
   return table;
@@ -28,11 +30,30 @@ void WriteInequalities(LessonWriter& lesson, const Formula& name,
   lesson.WriteHeading(lesson.language().inequalitiesHeading);
   for (const Comparison comparison : kInequalities) {
     InequalityLayout layout = InequalityPieces(name, comparison, SolutionSetOf(signs, comparison),
-                                               lesson.language().intervals);
-    lesson.WriteSentence(lesson.language().inequalitySolutions,
-                         {{"inequality", std::move(layout.inequality)},
-                          {"iff", Op("⇔")},
-                          {"solutions", Spaced(std::move(layout.solutions))}});
+                                               lesson.language().intervals, lesson.writing());
+    const Language& language = lesson.language();
+    switch (layout.shape) {
+      case InequalityLayout::Shape::kNone:
+      case InequalityLayout::Shape::kEveryReal:
+        lesson.WriteSentence(
+            layout.shape == InequalityLayout::Shape::kNone ? language.inequalityNoSolution
+                                                           : language.inequalityEveryReal,
+            {{"inequality", std::move(layout.inequality)}, {"set", std::move(layout.set)}});
+        break;
+      case InequalityLayout::Shape::kCondition:
+        lesson.WriteSentence(language.inequalityCondition,
+                             {{"inequality", std::move(layout.inequality)},
+                              {"iff", Op("⇔")},
+                              {"condition", std::move(layout.condition)},
+                              {"set", std::move(layout.set)}});
+        break;
+      case InequalityLayout::Shape::kIntervals:
+        lesson.WriteSentence(language.inequalitySolutions,
+                             {{"inequality", std::move(layout.inequality)},
+                              {"iff", Op("⇔")},
+                              {"solutions", Spaced(std::move(layout.solutions))}});
+        break;
+    }
   }
 }
 
@@ -42,7 +63,7 @@ void WriteTrinomialSigns(LessonWriter& lesson) {
   const QuadraticStudy& q = *study.quadratic;
   const bool up = study.aPositive;
   lesson.WriteHeading(language.signTableHeading);
-  SignTable table = SignTableOf(Fx(), q.signs);
+  SignTable table = SignTableOf(lesson, Fx(), q.signs);
   if (q.rootsKind == RootsKind::kTwoReal && !q.realRoots[0].IsRational()) {
     // x₁ = (−b − √Δ)/(2a), the smaller root when a > 0.
     table.names = {std::nullopt, Sub("x", up ? "1" : "2"), Sub("x", up ? "2" : "1"), std::nullopt};
@@ -57,7 +78,7 @@ void WriteTrinomialSigns(LessonWriter& lesson) {
     case RootsKind::kDouble:
       lesson.WriteSentence(language.signDoubleRoot,
                            {{"inequality", Relates(Fx(), up ? "≥" : "≤", Num(0))},
-                            {"root", Equals(Sym("x"), RealFormula(q.realRoots[0]))}});
+                            {"root", Equals(Sym("x"), lesson.Value(q.realRoots[0]))}});
       break;
     case RootsKind::kComplexPair:
       lesson.WriteSentence(language.signNoRoot,

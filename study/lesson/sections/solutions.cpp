@@ -30,6 +30,7 @@ Formula RootSubstituted(const Study& study, bool minus, bool imaginary) {
   Append(top, imaginary                    ? Imaginary(q.rootOfDelta)
               : q.rootOfDelta.IsRational() ? CoefficientFormula(q.rootOfDelta.rational, study.mark)
                                            : RealFormula(q.rootOfDelta));
+  if (2 * a == 1) return top;  // (1 − 3)/1 is 1 − 3
   return Over(std::move(top), CoefficientFormula(2 * a, study.mark));
 }
 
@@ -101,7 +102,7 @@ void WriteComplexSolutions(LessonWriter& lesson) {
     const Real magnitude = Magnitude(z.im);
     Chain chain = ChainOf(Sub("z", minus ? "1" : "2"), RootDefinition(minus, true),
                           RootSubstituted(study, minus, true));
-    Formula value = RealPartThenSign(z, negative, [](const Real& x) { return RealFormula(x); });
+    Formula value = RealPartThenSign(z, negative, [&](const Real& x) { return lesson.Value(x); });
     Append(value, Imaginary(magnitude));
     Continue(chain, Relation::kEquals, std::move(value));
     if (!IsWhole(z.re) || !IsWhole(magnitude)) {
@@ -113,7 +114,8 @@ void WriteComplexSolutions(LessonWriter& lesson) {
     }
     lesson.WriteBlock(std::move(chain));
   }
-  WriteSumAndProduct(lesson, "z", "1", "2");
+  WriteSumAndProduct(lesson, Row(Sub("z", "1"), Op("+"), Sub("z", "2")),
+                     Row(Sub("z", "1"), Op("×"), Sub("z", "2")));
 }
 
 }  // namespace solveur::study::outline

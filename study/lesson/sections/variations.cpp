@@ -8,10 +8,10 @@ void WriteVariations(LessonWriter& lesson) {
   lesson.WriteHeading(lesson.language().variationTableHeading);
   VariationTable table;
   table.name = Sym("f");
-  table.bounds = {BoundFormula(Bound::MinusInfinity()), RationalFormula(q.vertexX),
+  table.bounds = {BoundFormula(Bound::MinusInfinity()), lesson.Value(q.vertexX),
                   BoundFormula(Bound::PlusInfinity())};
   table.increasing = {!study.aPositive, study.aPositive};
-  table.values = {std::nullopt, RationalFormula(q.vertexY), std::nullopt};
+  table.values = {std::nullopt, lesson.Value(q.vertexY), std::nullopt};
   lesson.WriteBlock(std::move(table));
 }
 
