@@ -154,6 +154,70 @@ const Language& French() {
           "On considère le trinôme {trinomial}. Résoudre dans {reals} "
           "l'équation {equation}, puis dresser le tableau de signes et le "
           "tableau de variations de $f$.",
+
+      .solveEquation = "Résoudre dans {reals} l'équation {statement}.",
+      .solveInequation = "Résoudre dans {reals} l'inéquation {statement}.",
+      .reducedFormHeading = "Forme réduite",
+      .solvingHeading = "Résolution",
+      .conclusionHeading = "Conclusion",
+      .expandAndMove =
+          "On développe chaque membre, on passe tous les termes dans le membre de gauche et "
+          "on réduit :",
+      .expand = "On développe et on réduit :",
+      .multiplyBy = "On multiplie les deux membres par {factor}.",
+      .multiplyByNegative =
+          "On multiplie les deux membres par {factor}, qui est négatif : le sens de "
+          "l'inégalité change.",
+      .alternativeSeparator = " ou ",
+      .zeroProductRule = "Un produit est nul si et seulement si l'un de ses facteurs est nul :",
+      .factorSigns =
+          "On étudie le signe de chaque facteur ; le produit a le signe donné par la règle "
+          "des signes :",
+      .commonFactor = "Le terme constant est nul : on met $x$ en facteur.",
+      .productTyped = "Le membre de gauche est un produit de facteurs du premier degré.",
+      .noFirstDegreeTerm = "Il n'y a pas de terme en $x$ : on isole {square}.",
+      .squareTyped = "Le membre de gauche est un carré et le membre de droite un nombre.",
+      .squareTimesTyped =
+          "Le membre de gauche est un nombre fois un carré, et le membre de droite un nombre.",
+      .squareRootRule = "Pour {condition}, {rule}.",
+      .squareNoSolution = "Un carré est toujours positif ou nul : l'équation n'a pas de solution.",
+      .squareAlwaysTrue =
+          "Un carré est toujours positif ou nul : l'inégalité est vraie pour tout réel $x$.",
+      .squareNeverTrue = "Un carré est toujours positif ou nul : l'inéquation n'a pas de solution.",
+      .squareZeroAt = "Un carré est toujours positif ou nul, et il n'est nul que pour {root}.",
+      .squareZeroWhen =
+          "Un carré est toujours positif ou nul, et il n'est nul que pour {base}, "
+          "c'est-à-dire {root}.",
+      .differenceOfSquares =
+          "Le membre de gauche est une différence de deux carrés : on le factorise avec "
+          "{identity}.",
+      .obviousRoot =
+          "{root} est racine évidente car {condition} ; le produit des racines vaut {product}, "
+          "donc l'autre racine est {other}.",
+      .obviousDoubleRoot =
+          "{root} est racine évidente car {condition} ; le produit des racines vaut {product}, "
+          "donc l'autre racine est aussi {other} : c'est une racine double.",
+      .factorisedForm = "D'où la forme factorisée :",
+      .byDiscriminant =
+          "Aucune méthode directe ne s'applique : on calcule le discriminant du trinôme, dans "
+          "l'étude qui suit.",
+      .firstDegreeEquation = "C'est une équation du premier degré :",
+      .firstDegreeInequation = "C'est une inéquation du premier degré :",
+      .divideByNegative =
+          "On divise les deux membres par {divisor}, qui est négatif : le sens de l'inégalité "
+          "change.",
+      .equalityTrue = "L'égalité {relation} est vraie pour tout réel $x$ : {set}.",
+      .equalityFalse =
+          "L'égalité {relation} est fausse pour tout réel $x$ : l'équation n'a pas de "
+          "solution, {set}.",
+      .inequalityTrue = "L'inégalité {relation} est vraie pour tout réel $x$ : {set}.",
+      .inequalityFalse =
+          "L'inégalité {relation} est fausse pour tout réel $x$ : l'inéquation n'a pas de "
+          "solution, {set}.",
+      .equationSet = "L'ensemble des solutions de l'équation {statement} est {set}.",
+      .inequationSet = "L'ensemble des solutions de l'inéquation {statement} est {set}.",
+      .exerciseTooLong =
+          "Les coefficients de la forme réduite sont trop longs pour une résolution exacte.",
   };
   return kFrench;
 }

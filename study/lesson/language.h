@@ -123,6 +123,30 @@ struct Language {
   std::string_view exerciseHeading;       // {number}
   std::string_view firstDegreeExercise;   // {reals}, {equation}, {expression}
   std::string_view secondDegreeExercise;  // {trinomial}, {reals}, {equation}
+
+  // ---- An exercise as typed: its statement, reduction and direct method ----
+  std::string_view solveEquation, solveInequation;  // {reals}, {statement}
+  std::string_view reducedFormHeading, solvingHeading, conclusionHeading;
+  std::string_view expandAndMove, expand;
+  std::string_view multiplyBy, multiplyByNegative;  // {factor}
+  std::string_view alternativeSeparator;            // x = 1 ou x = −2
+  std::string_view zeroProductRule, factorSigns;
+  std::string_view commonFactor, productTyped, noFirstDegreeTerm;
+  std::string_view squareTyped, squareTimesTyped;
+  std::string_view squareRootRule;  // {condition}, {rule}
+  std::string_view squareNoSolution, squareAlwaysTrue, squareNeverTrue;
+  std::string_view squareZeroAt;         // {root}
+  std::string_view squareZeroWhen;       // {base}, {root}
+  std::string_view differenceOfSquares;  // {identity}
+  // {root}, {condition} (a + b + c = 0), {product} (c/a), {other}.
+  std::string_view obviousRoot, obviousDoubleRoot;
+  std::string_view factorisedForm, byDiscriminant;
+  std::string_view firstDegreeEquation, firstDegreeInequation;
+  std::string_view divideByNegative;  // {divisor}
+  // {relation} (0 = 0, 3 > 0), {set}.
+  std::string_view equalityTrue, equalityFalse, inequalityTrue, inequalityFalse;
+  std::string_view equationSet, inequationSet;  // {statement}, {set}
+  std::string_view exerciseTooLong;
 };
 
 // The lesson as a French lycée writes it.

@@ -39,10 +39,14 @@ void MoveInto(std::vector<Block>& blocks, std::vector<Block> more) {
 Document StudyOutline(const Study& study, const Language& language) {
   Document document;
   document.mark = study.mark;
+  // An exercise's own sections first, its conclusion last.
+  LessonWriter exercise(study, language);
+  if (study.exercise) WriteExercise(exercise);
+  document.blocks = exercise.TakeBlocks();
   LessonWriter statement(study, language);
   if (!study.coefficients) {
     WriteTooLong(statement);
-    document.blocks = statement.TakeBlocks();
+    MoveInto(document.blocks, statement.TakeBlocks());
     return document;
   }
   WriteStatement(statement);
@@ -54,12 +58,16 @@ Document StudyOutline(const Study& study, const Language& language) {
   }
   // Said once, between the statement and the sections, where some value of
   // theirs is rounded.
-  document.blocks = statement.TakeBlocks();
+  MoveInto(document.blocks, statement.TakeBlocks());
   if (sections.Rounded()) {
     statement.WriteSentence(language.roundingNote, {{"approx", Op("≈")}});
     MoveInto(document.blocks, statement.TakeBlocks());
   }
   MoveInto(document.blocks, sections.TakeBlocks());
+  if (study.exercise) {
+    WriteExerciseConclusion(exercise);
+    MoveInto(document.blocks, exercise.TakeBlocks());
+  }
   return document;
 }
 

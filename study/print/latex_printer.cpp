@@ -230,10 +230,11 @@ bool Wide(const std::vector<Formula>& bounds) {
   return false;
 }
 
-std::string Table(const std::string& init, const std::string& rows, bool wide) {
-  return "\\begin{center}\n\\begin{tikzpicture}\n\\tkzTabInit[lgt=2,espcl=" +
-         std::string(wide ? "3.5" : "2.5") + "]" + init + "\n" + rows +
-         "\n\\end{tikzpicture}\n\\end{center}\n";
+// `named`: a first column wide enough for a product's name, (x − √5)(x + √5).
+std::string Table(const std::string& init, const std::string& rows, bool wide, bool named = false) {
+  return "\\begin{center}\n\\begin{tikzpicture}\n\\tkzTabInit[lgt=" +
+         std::string(named ? "4" : "2") + ",espcl=" + std::string(wide ? "3.5" : "2.5") + "]" +
+         init + "\n" + rows + "\n\\end{tikzpicture}\n\\end{center}\n";
 }
 
 // The names of a table's finite bounds, for those too long for a cell: the
@@ -321,8 +322,9 @@ struct BlockWriter {
     const std::string name = IsWide(t.name) ? "bx + c" : w.Write(t.name);
     const bool aNegative = !t.signs.empty() && t.signs.front() == Sign::kNegative;
     const std::vector<std::string> boundNames = BoundNames(w, t.bounds, t.names, false, aNegative);
-    out += Table(names + ", $" + name + "$ / 1}{" + BoundsRow(w, t.bounds, boundNames) + "}",
-                 lines + Line(t.signs, t.zeroAt, t.bounds.size()), Wide(t.bounds));
+    out +=
+        Table(names + ", $" + name + "$ / 1}{" + BoundsRow(w, t.bounds, boundNames) + "}",
+              lines + Line(t.signs, t.zeroAt, t.bounds.size()), Wide(t.bounds), !t.factors.empty());
   }
   void operator()(const outline::VariationTable& t) const {
     std::string var = "\\tkzTabVar{";

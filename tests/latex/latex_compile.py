@@ -11,6 +11,11 @@
     latex_compile.py CLI fragment TABLE.tsv   the fragments of the table's studies in
                                               a bare document with the packages that
                                               their comment names: no error
+    latex_compile.py CLI exercises LIST.txt   exercises as typed, one a line: no error,
+                                              no Overfull box wider than 1 pt, one
+                                              section each, and a table read off
+                                              factors with one line per factor and
+                                              the product's
 
 Each document is compiled in a folder of its own, and pdflatex's time printed.
 """
@@ -216,6 +221,25 @@ def worksheet(cli, count):
     compile_latex(run.stdout, "worksheet")
 
 
+def exercises(cli, table):
+    lines = Path(table).read_text(encoding="utf-8")
+    run = run_cli(cli, ["--decimal-mark", ",", "--study", "--latex"], lines)
+    assert run.returncode == 0, run.stderr.decode()
+    log = compile_latex(run.stdout, "exercises")
+    wide = [w for w in overfull(log) if w > 1]
+    assert not wide, f"Overfull boxes wider than 1 pt: {wide}"
+    studies = run.stdout.decode().split("\\subsection*{")[1:]
+    typed = [line for line in lines.splitlines() if line]
+    assert len(studies) == len(typed), (len(studies), len(typed))
+    for study_latex, exercise in zip(studies, typed):
+        for m in re.finditer(r"\\tkzTabInit\[[^\]]*\]", study_latex):
+            names, _ = braced(study_latex, m.end())
+            rows = len(cells(names)) - 1
+            after = study_latex[m.end():study_latex.find("\\end{tikzpicture}", m.end())]
+            tabs = after.count("\\tkzTabLine") + after.count("\\tkzTabVar")
+            assert tabs == rows, f"{exercise}: {rows} rows named, {tabs} written"
+
+
 def fragment(cli, table):
     lines = Path(table).read_text(encoding="utf-8")
     run = run_cli(cli, ["--decimal-mark", ",", "--study", "--latex-fragment"], lines)
@@ -231,4 +255,5 @@ if __name__ == "__main__":
     if shutil.which("pdflatex") is None:
         sys.exit("pdflatex is missing: scripts/setup-debian installs TeX Live")
     cli, mode, *rest = sys.argv[1:]
-    {"textbook": textbook, "random": random_studies, "worksheet": worksheet, "fragment": fragment}[mode](cli, *rest)
+    {"textbook": textbook, "random": random_studies, "worksheet": worksheet, "fragment": fragment,
+     "exercises": exercises}[mode](cli, *rest)

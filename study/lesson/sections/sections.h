@@ -50,6 +50,15 @@ void WriteFirstDegree(LessonWriter& lesson);
 // ---- Coefficients too long for an exact study (too_long.cpp) ----
 void WriteTooLong(LessonWriter& lesson);
 
+// ---- An exercise as typed, when the study is of its reduced form
+// (exercise.cpp) ----
+// The statement written back, its reduction step by step, the direct method
+// a lesson takes first and its steps, ending on the set of the question
+// asked, except for Δ, whose steps are the study's.
+void WriteExercise(LessonWriter& lesson);
+// After the study, the set of the question asked where the method is Δ.
+void WriteExerciseConclusion(LessonWriter& lesson);
+
 // ---- Shared by the second and the first degree (signs.cpp) ----
 // "𝒮 = {…}", the equation's solutions read off the sign table.
 void WriteEquationSet(LessonWriter& lesson, const std::vector<SignInterval>& signs);
