@@ -210,7 +210,7 @@ class ExerciseWriter {
     return nullptr;
   }
   Formula SetFormula() const {
-    return EquationSetFormula(ExerciseSolutions(study_), words_.intervals);
+    return EquationSetFormula(ExerciseSolutions(study_), words_.intervals, lesson_.writing());
   }
   void Answer() {
     if (Signs()) {
