@@ -8,7 +8,7 @@ const Language& French() {
                     .closedFrom = "[",
                     .openTo = "[",
                     .closedTo = "]",
-                    .separator = ";",
+                    .separator = " ; ",
                     .unionSign = "∪"},
 
       .discriminantHeading = "Discriminant",
@@ -132,6 +132,7 @@ const Language& French() {
       .parabolaTitle = "Parabole d'équation {equation}",
       .lineTitle = "Droite d'équation {equation}",
 
+      .textHeading = "{heading} :",
       .tableInterval = "de {from} à {to}",
       .increasing = "croissante",
       .decreasing = "décroissante",

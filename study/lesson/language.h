@@ -18,8 +18,10 @@ namespace solveur::study::outline {
 struct IntervalNotation {
   std::string_view openFrom, closedFrom;  // before the lower end: "]", "["
   std::string_view openTo, closedTo;      // after the upper end: "[", "]"
-  std::string_view separator;             // between the ends, and between a set's elements
-  std::string_view unionSign;             // between the intervals of a union
+  // Between the ends, and between a set's elements, with the blanks a line
+  // of text puts around it: " ; ".
+  std::string_view separator;
+  std::string_view unionSign;  // between the intervals of a union
 };
 
 struct Language {
@@ -110,7 +112,9 @@ struct Language {
   std::string_view graduationRange;           // {first}, {last}
   std::string_view parabolaTitle, lineTitle;  // {equation}
 
-  // ---- Words that the page's tables say to a screen reader ----
+  // ---- Words that the printers write around the lesson's ----
+  std::string_view textHeading;  // {heading}: a heading as its line of text
+  // What the page's tables say to a screen reader:
   std::string_view tableInterval;  // {from}, {to}: a column between two bounds
   std::string_view increasing, decreasing;
 

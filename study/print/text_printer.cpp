@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "solver/utf8.h"
+#include "study/lesson/sentence.h"
 #include "study/lesson/study_outline.h"
 #include "study/numbers/digit_groups.h"
 
@@ -49,13 +50,17 @@ bool HoldsFraction(const Formula& f) {
   return f.kind == Kind::kRow && std::any_of(f.children.begin(), f.children.end(), HoldsFraction);
 }
 
-std::string Text(const Formula& f);
+// Formulas on one line, intervals and sets in the lesson's notation.
+struct TextWriter {
+  const outline::IntervalNotation& notation;
 
-std::string Bracketed(const Formula& f, bool brackets) {
-  return brackets ? "(" + Text(f) + ")" : Text(f);
-}
+  std::string Text(const Formula& f) const;
+  std::string Bracketed(const Formula& f, bool brackets) const {
+    return brackets ? "(" + Text(f) + ")" : Text(f);
+  }
+};
 
-std::string Text(const Formula& f) {
+std::string TextWriter::Text(const Formula& f) const {
   switch (f.kind) {
     case Kind::kRow: {
       std::string out;
@@ -122,12 +127,13 @@ std::string Text(const Formula& f) {
     case Kind::kInfinity:
       return "∞";
     case Kind::kInterval:
-      return std::string(f.fromClosed ? "[" : "]") + Text(f.children[0]) + " ; " +
-             Text(f.children[1]) + (f.toClosed ? "]" : "[");
+      return std::string(f.fromClosed ? notation.closedFrom : notation.openFrom) +
+             Text(f.children[0]) + std::string(notation.separator) + Text(f.children[1]) +
+             std::string(f.toClosed ? notation.closedTo : notation.openTo);
     case Kind::kSet: {
       std::string out = "{";
       for (std::size_t i = 0; i < f.children.size(); ++i) {
-        if (i > 0) out += " ; ";
+        if (i > 0) out += notation.separator;
         out += Text(f.children[i]);
       }
       return out + "}";
@@ -166,9 +172,9 @@ std::string SignText(Sign sign) {
   return sign == Sign::kPositive ? "+" : sign == Sign::kNegative ? "−" : "0";
 }
 
-std::vector<std::string> SignRow(const Formula& name, const std::vector<Sign>& signs,
-                                 const std::vector<bool>& zeroAt) {
-  std::vector<std::string> row = {Text(name)};
+std::vector<std::string> SignRow(const TextWriter& w, const Formula& name,
+                                 const std::vector<Sign>& signs, const std::vector<bool>& zeroAt) {
+  std::vector<std::string> row = {w.Text(name)};
   for (std::size_t i = 0; i < zeroAt.size(); ++i) {
     if (i > 0) row.push_back(SignText(signs[i - 1]));
     row.emplace_back(zeroAt[i] ? "0" : "");
@@ -176,69 +182,75 @@ std::vector<std::string> SignRow(const Formula& name, const std::vector<Sign>& s
   return row;
 }
 
-std::vector<std::string> Lines(const outline::SignTable& table) {
+std::vector<std::string> Lines(const TextWriter& w, const outline::SignTable& table) {
   std::vector<std::vector<std::string>> rows = {{"x"}};
   for (std::size_t i = 0; i < table.bounds.size(); ++i) {
     if (i > 0) rows[0].emplace_back();
-    rows[0].push_back(Text(table.bounds[i]));
+    rows[0].push_back(w.Text(table.bounds[i]));
   }
   for (const outline::SignTable::Line& factor : table.factors)
-    rows.push_back(SignRow(factor.name, factor.signs, factor.zeroAt));
-  rows.push_back(SignRow(table.name, table.signs, table.zeroAt));
+    rows.push_back(SignRow(w, factor.name, factor.signs, factor.zeroAt));
+  rows.push_back(SignRow(w, table.name, table.signs, table.zeroAt));
   return Table(rows);
 }
 
-std::vector<std::string> Lines(const outline::VariationTable& table) {
+std::vector<std::string> Lines(const TextWriter& w, const outline::VariationTable& table) {
   std::vector<std::string> x = {"x"};
-  std::vector<std::string> value = {Text(table.name)};
+  std::vector<std::string> value = {w.Text(table.name)};
   for (std::size_t i = 0; i < table.bounds.size(); ++i) {
     if (i > 0) {
       x.emplace_back();
       value.emplace_back(table.increasing[i - 1] ? "↗" : "↘");
     }
-    x.push_back(Text(table.bounds[i]));
-    value.push_back(table.values[i] ? Text(*table.values[i]) : "");
+    x.push_back(w.Text(table.bounds[i]));
+    value.push_back(table.values[i] ? w.Text(*table.values[i]) : "");
   }
   return Table({x, value});
 }
 
-std::string Line(const outline::Chain& chain) {
+std::string Line(const TextWriter& w, const outline::Chain& chain) {
   std::string out;
   for (std::size_t i = 0; i < chain.members.size(); ++i) {
     if (i > 0) out += chain.relations[i - 1] == outline::Relation::kEquals ? " = " : " ≈ ";
-    out += Text(chain.members[i]);
+    out += w.Text(chain.members[i]);
   }
   return out;
 }
 
 }  // namespace
 
-std::string FormulaText(const outline::Formula& formula) { return Text(formula); }
+std::string FormulaText(const outline::Formula& formula,
+                        const outline::IntervalNotation& notation) {
+  return TextWriter{notation}.Text(formula);
+}
 
 std::string TrinomialText(const Rational& a, const Rational& b, const Rational& c,
                           std::string_view mark) {
-  return Text(outline::TrinomialFormula(a, b, c, mark));
+  return FormulaText(outline::TrinomialFormula(a, b, c, mark));
 }
 
-std::vector<std::string> OutlineLines(const outline::Document& document, const PrintSettings&) {
+std::vector<std::string> OutlineLines(const outline::Document& document,
+                                      const PrintSettings& settings) {
+  const outline::Language& language = *settings.language;
+  const TextWriter w{language.intervals};
   std::vector<std::string> lines;
   for (const outline::Block& block : document.blocks) {
     std::visit(
         [&](const auto& b) {
           using B = std::decay_t<decltype(b)>;
           if constexpr (std::is_same_v<B, outline::Heading>) {
-            lines.push_back(b.text + " :");
+            lines.push_back(outline::FilledText(language.textHeading, {{"heading", b.text}}));
           } else if constexpr (std::is_same_v<B, outline::Paragraph>) {
             std::string line;
             for (const outline::Run& run : b.runs)
-              line += run.formula ? Text(*run.formula) : run.text;
+              line += run.formula ? w.Text(*run.formula) : run.text;
             lines.push_back(std::move(line));
           } else if constexpr (std::is_same_v<B, outline::Chain>) {
-            lines.push_back(Line(b));
+            lines.push_back(Line(w, b));
           } else if constexpr (std::is_same_v<B, outline::WindowRemark>) {
             lines.push_back(b.text);
           } else {
-            for (std::string& line : Lines(b)) lines.push_back(std::move(line));
+            for (std::string& line : Lines(w, b)) lines.push_back(std::move(line));
           }
         },
         block);

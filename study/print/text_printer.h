@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "study/lesson/language.h"
 #include "study/lesson/outline.h"
 #include "study/numbers/exact_number.h"
 #include "study/print/settings.h"
@@ -17,8 +18,10 @@ namespace solveur::study {
 std::vector<std::string> OutlineLines(const outline::Document& document,
                                       const PrintSettings& settings);
 
-// A formula on one line: "(−b − √Δ)/(2a)", "(1/10)x² + 3", "]−∞ ; 3/2]".
-std::string FormulaText(const outline::Formula& formula);
+// A formula on one line: "(−b − √Δ)/(2a)", "(1/10)x² + 3", "]−∞ ; 3/2]", its
+// intervals and sets in `notation`.
+std::string FormulaText(const outline::Formula& formula,
+                        const outline::IntervalNotation& notation = outline::French().intervals);
 
 // The trinomial as the lesson writes it, "x² − 3x + 2"; with a mark, its
 // short decimal coefficients as decimals: "0,1x² + 0,3x − 0,4".

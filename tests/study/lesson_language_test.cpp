@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <variant>
@@ -11,6 +12,8 @@
 #include "study/lesson/picture_description.h"
 #include "study/lesson/sentence.h"
 #include "study/lesson/study_outline.h"
+#include "study/print/mathml_printer.h"
+#include "study/print/settings.h"
 #include "study/print/text_printer.h"
 
 namespace solveur::study::outline {
@@ -146,6 +149,37 @@ TEST(LanguageTable, AnotherTableWritesAnotherLesson) {
   EXPECT_NE(remark[2].find("la fenêtre, qui calcule en virgule flottante, montre « Δ = 0 ;"),
             std::string::npos)
       << remark[2];
+}
+
+// The printers take the words and the notation they write around the
+// lesson's from the same table, through their settings.
+TEST(LanguageTable, PrintersWriteTheTablesNotation) {
+  Language other = French();
+  other.intervals = {.openFrom = "(",
+                     .closedFrom = "[",
+                     .openTo = ")",
+                     .closedTo = "]",
+                     .separator = ", ",
+                     .unionSign = "∪"};
+  other.textHeading = "{heading}:";
+  other.tableInterval = "between {from} and {to}";
+  other.increasing = "rising";
+  const PrintSettings settings{",", &other};
+  const Document document = OutlineOf("-1", "6", "-5", other);
+
+  const std::vector<std::string> lines = OutlineLines(document, settings);
+  const auto has = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(has("Discriminant:"));
+  EXPECT_TRUE(has("𝒮 = {1, 5}"));
+  EXPECT_TRUE(has("f(x) ≥ 0 ⇔ x ∈ [1, 5]"));
+  EXPECT_TRUE(has("f(x) < 0 ⇔ x ∈ (−∞, 1) ∪ (5, +∞)"));
+
+  const std::string page = OutlineMathMl(document, settings);
+  for (const char* part : {"between 1 and 5", ">rising<", "<mo stretchy=\"false\">(</mo>",
+                           "<mo lspace=\"0.3em\" rspace=\"0.3em\">,</mo>"})
+    EXPECT_NE(page.find(part), std::string::npos) << part;
 }
 
 }  // namespace
