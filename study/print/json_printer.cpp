@@ -1,5 +1,6 @@
 #include "study/print/json_printer.h"
 
+#include "study/exercise/method.h"
 #include "study/numbers/decimal.h"
 #include "study/print/exact_text.h"
 #include "study/print/text_printer.h"
@@ -89,6 +90,7 @@ void ExerciseJson(JsonWriter& w, const Study& study, std::string_view mark) {
   RationalJson(w.Key("b"), e.reduced[1]);
   RationalJson(w.Key("c"), e.reduced[2]);
   w.EndObject();
+  w.Key("method").String(exercise::MethodName(exercise::ChooseMethod(e).method));
   SetJson(w.Key("solution_set"), ExerciseSolutions(study), mark);
   w.EndObject();
 }

@@ -17,7 +17,7 @@ TEST(Exercise, JsonHoldsTheExerciseBeforeTheStudy) {
   EXPECT_EQ(run.err, "");
   EXPECT_TRUE(run.out.starts_with(
       "{\"exercise\": {\"text\": \"(x − 1)(2x + 3) < 0\", \"relation\": \"<\", "
-      "\"reduced\": {\"a\": \"2\", \"b\": \"1\", \"c\": \"-3\"}, "
+      "\"reduced\": {\"a\": \"2\", \"b\": \"1\", \"c\": \"-3\"}, \"method\": \"zero_product\", "
       "\"solution_set\": [{\"from\": {\"rational\": \"-3/2\", \"decimal\": \"-1,5\"}, "
       "\"to\": {\"rational\": \"1\"}, \"from_closed\": false, \"to_closed\": false}]}, "
       "\"a\": \"2\", \"b\": \"1\", \"c\": \"-3\", \"degree\": 2, "))
