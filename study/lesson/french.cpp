@@ -37,6 +37,9 @@ const Language& French() {
       .studyOfEquation = "Étude de l'équation {equation}",
       .coefficients = "{a} ; {b} ; {c}",
       .roundingNote = "Les valeurs précédées de {approx} sont arrondies au millième.",
+      .roundingNoteSmall =
+          "Les valeurs précédées de {approx} sont arrondies au millième, ou à trois chiffres "
+          "significatifs quand elles sont plus petites.",
 
       .twoRealRoots = "{condition} : l'équation a deux solutions réelles distinctes.",
       .doubleRoot = "{condition} : l'équation a une seule solution, la racine double.",

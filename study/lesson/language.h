@@ -41,10 +41,11 @@ struct Language {
   std::string_view listSeparator, lastListSeparator;  // a, b et c
 
   // ---- The statement ----
-  std::string_view studyOfTrinomial;  // {trinomial}, {equation}
-  std::string_view studyOfEquation;   // {equation}
-  std::string_view coefficients;      // {a}, {b}, {c}
-  std::string_view roundingNote;      // {approx}
+  std::string_view studyOfTrinomial;   // {trinomial}, {equation}
+  std::string_view studyOfEquation;    // {equation}
+  std::string_view coefficients;       // {a}, {b}, {c}
+  std::string_view roundingNote;       // {approx}
+  std::string_view roundingNoteSmall;  // {approx}: some too small for the thousandth
 
   // ---- The second degree ----
   std::string_view twoRealRoots;      // {condition}

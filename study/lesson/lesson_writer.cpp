@@ -33,13 +33,15 @@ void LessonWriter::AppendValue(Chain& chain, const Real& x) {
   const bool decimal = magnitude.kind == Formula::Kind::kDecimal;
   Continue(chain, Relation::kEquals, std::move(value));
   if (IsWhole(x) || decimal) return;
-  const bool exact = IsExactDecimal(x);
-  AppendDecimal(chain, exact, DecimalFormula(x, mark()));
+  LessonDecimal written = LessonDecimalOf(x, mark());
+  NoteRounding(written);
+  Continue(chain, written.exact ? Relation::kEquals : Relation::kApprox,
+           SignedDecimal(std::move(written.text)));
 }
 
-void LessonWriter::AppendDecimal(Chain& chain, bool exact, Formula decimal) {
-  rounded_ = rounded_ || !exact;
-  Continue(chain, exact ? Relation::kEquals : Relation::kApprox, std::move(decimal));
+void LessonWriter::NoteRounding(const LessonDecimal& decimal) {
+  rounded_ = rounded_ || !decimal.exact;
+  significant_ = significant_ || decimal.significant;
 }
 
 }  // namespace solveur::study::outline

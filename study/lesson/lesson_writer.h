@@ -11,6 +11,7 @@
 #include "study/lesson/language.h"
 #include "study/lesson/outline.h"
 #include "study/lesson/sentence.h"
+#include "study/numbers/decimal.h"
 #include "study/study.h"
 
 namespace solveur::study::outline {
@@ -35,9 +36,12 @@ class LessonWriter {
   // when rounded; a whole number alone, and for decimal data an exact
   // decimal alone: "Δ = 0,09 + 0,4 = 0,49".
   void AppendValue(Chain& chain, const Real& x);
-  // Appends a decimal, "=" before it when `exact`, "≈" when rounded.
-  void AppendDecimal(Chain& chain, bool exact, Formula decimal);
+  // Where a decimal of x was written in a formula of its own: whether it
+  // was rounded, and how.
+  void NoteRounding(const LessonDecimal& decimal);
   bool Rounded() const { return rounded_; }
+  // Some rounded value was so small that it kept three significant digits.
+  bool RoundedToSignificantDigits() const { return significant_; }
 
   std::vector<Block> TakeBlocks() { return std::exchange(blocks_, {}); }
 
@@ -47,6 +51,7 @@ class LessonWriter {
   ValueWriting writing_;
   std::vector<Block> blocks_;
   bool rounded_ = false;
+  bool significant_ = false;
 };
 
 }  // namespace solveur::study::outline

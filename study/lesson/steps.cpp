@@ -55,7 +55,10 @@ Formula Base(const Rational& q, std::string_view mark) {
 Formula DecimalFormula(const Real& x, std::string_view mark) {
   // A whole part of a complex value is a number, its digits those alone.
   if (IsWhole(x)) return RationalFormula(x.rational);
-  std::string text = ThreePlaces(x, mark);
+  return SignedDecimal(ThreePlaces(x, mark));
+}
+
+Formula SignedDecimal(std::string text) {
   const bool negative = !text.empty() && text[0] == '-';
   if (negative) text.erase(0, 1);
   Formula f = Leaf(Formula::Kind::kDecimal, text);

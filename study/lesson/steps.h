@@ -39,6 +39,8 @@ Formula Factor(const Rational& q, std::string_view mark);
 Formula Base(const Rational& q, std::string_view mark);
 // x as the window writes it, with three places where it is rounded.
 Formula DecimalFormula(const Real& x, std::string_view mark);
+// A decimal's text as the outline holds it: "-0,5" as a minus and 0,5.
+Formula SignedDecimal(std::string text);
 // |imaginary part|·i as a lesson writes it: i, 2i, 3i/2, i√3, 2i√3/3.
 Formula Imaginary(const Real& magnitude);
 Real Magnitude(const Real& x);

@@ -60,7 +60,9 @@ Document StudyOutline(const Study& study, const Language& language) {
   // theirs is rounded.
   MoveInto(document.blocks, statement.TakeBlocks());
   if (sections.Rounded()) {
-    statement.WriteSentence(language.roundingNote, {{"approx", Op("≈")}});
+    statement.WriteSentence(
+        sections.RoundedToSignificantDigits() ? language.roundingNoteSmall : language.roundingNote,
+        {{"approx", Op("≈")}});
     MoveInto(document.blocks, statement.TakeBlocks());
   }
   MoveInto(document.blocks, sections.TakeBlocks());

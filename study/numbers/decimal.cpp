@@ -119,14 +119,14 @@ LessonDecimal SignificantDigits(const Real& x, std::string_view mark) {
   std::string out = n < 0 ? "-" : "";
   if (high <= kPlainPlaces) {
     out.append("0").append(mark).append(static_cast<std::size_t>(high) - 3, '0').append(digits);
-    return {std::move(out), exact};
+    return {std::move(out), exact, !exact};
   }
   if (exact)
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   out += digits[0];
   if (digits.size() > 1) out.append(mark).append(digits, 1);
   out.append("E-").append(std::to_string(high - 2));
-  return {std::move(out), exact};
+  return {std::move(out), exact, !exact};
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ std::optional<std::string> ExactDecimal(const Rational& q, std::string_view mark
 // significant digits, as Decimal writes it.
 struct LessonDecimal {
   std::string text;
-  bool exact = false;  // the text is x itself, after "="
+  bool exact = false;        // the text is x itself, after "="
+  bool significant = false;  // rounded to three significant digits, not to the thousandth
 };
 LessonDecimal LessonDecimalOf(const Real& x, std::string_view mark);
 

@@ -58,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         Writing{"1", "-2E10", "1", "x₁ = (−b − √Δ)/(2a)", "≈ 0,000"},
         Writing{"-590000000000", "-26,69", "4",
                 "α = −b/(2a) = 26,69/(−1\u202F180\u202F000\u202F000\u202F000)", "≈ 0,000"},
+        // The note on rounding says how the smallest values were rounded.
+        Writing{"-590000000000", "-26,69", "4",
+                "arrondies au millième, ou à trois chiffres significatifs quand elles sont plus "
+                "petites.",
+                ""},
+        Writing{"1", "6", "-13", "Les valeurs précédées de ≈ sont arrondies au millième.",
+                "significatifs"},
         // Digits grouped by three, with a narrow no-break space.
         Writing{"1000000", "-3000000", "2000000",
                 "= 9\u202F000\u202F000\u202F000\u202F000 − 8\u202F000\u202F000\u202F000\u202F000",

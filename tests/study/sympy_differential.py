@@ -466,8 +466,16 @@ def line_end_problems(case, got, mark):
         if said is None or (expected is not None and said != expected):
             problems.append(f"text {prefix.strip()} {said} for {expected}")
     rounded = any(" ≈ " in line for line in lines)
-    if rounded != ("Les valeurs précédées de ≈ sont arrondies au millième." in lines):
-        problems.append("text: the rounding said where none is rounded, or not said")
+    # A value too small for the thousandth keeps three significant digits,
+    # 0,000333 or with a power of ten, which the note then says.
+    m = re.escape(mark)
+    small = any(re.search(r"(^|[ −])(0" + m + r"000[0-9]{3}(?![0-9])|[0-9](" + m + r"[0-9]+)?E-)", seg)
+                for line in lines for seg in line.split(" ≈ ")[1:])
+    plain = "Les valeurs précédées de ≈ sont arrondies au millième." in lines
+    noted = ("Les valeurs précédées de ≈ sont arrondies au millième, ou à trois chiffres "
+             "significatifs quand elles sont plus petites.") in lines
+    if rounded != (plain or noted) or (noted and not small):
+        problems.append("text: the rounding said where none is rounded, or not said as it is")
     return problems
 
 

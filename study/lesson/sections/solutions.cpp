@@ -106,11 +106,18 @@ void WriteComplexSolutions(LessonWriter& lesson) {
     Append(value, Imaginary(magnitude));
     Continue(chain, Relation::kEquals, std::move(value));
     if (!IsWhole(z.re) || !IsWhole(magnitude)) {
-      const auto decimal = [&](const Real& x) { return DecimalFormula(x, study.mark); };
+      // Each part as a lesson writes it, the rounding of either noted.
+      bool exact = true;
+      const auto decimal = [&](const Real& x) {
+        if (IsWhole(x)) return RationalFormula(x.rational);
+        LessonDecimal written = LessonDecimalOf(x, study.mark);
+        lesson.NoteRounding(written);
+        exact = exact && written.exact;
+        return SignedDecimal(std::move(written.text));
+      };
       Formula approximation = RealPartThenSign(z, negative, decimal);
       approximation.children.push_back(Product(decimal(magnitude), Sym("i")));
-      lesson.AppendDecimal(chain, IsExactDecimal(z.re) && IsExactDecimal(magnitude),
-                           std::move(approximation));
+      Continue(chain, exact ? Relation::kEquals : Relation::kApprox, std::move(approximation));
     }
     lesson.WriteBlock(std::move(chain));
   }
