@@ -148,16 +148,17 @@ class Reader {
           "Les puissances négatives ne sont pas acceptées : x ne peut pas être au "
           "dénominateur",
           power.column};
-    if (power.kind != Kind::kNumber || power.decimal || denominator(power.value) != 1)
+    if (power.kind != Kind::kNumber || power.decimal)
       return ReadError{"L'exposant après « ^ » doit être un nombre entier, par exemple x^2",
                        power.column};
-    if (power.value > kMaxExponent)
+    const Rational exponent = NumberValue(power);
+    if (exponent > kMaxExponent)
       return ReadError{"L'exposant " + std::string(power.text) +
                            " est trop grand : " + std::to_string(kMaxExponent) + " au plus",
                        power.column};
     if (parenthesised && Take().kind != Kind::kCloseParen)
       return ReadError{"Il manque la parenthèse fermante de l'exposant", tokens_[at_ - 1].column};
-    return static_cast<int>(numerator(power.value));
+    return static_cast<int>(numerator(exponent));
   }
 
   std::variant<Expression, ReadError> Primary() {
@@ -167,7 +168,7 @@ class Reader {
         Take();
         {
           Expression number = Node(Expression::Kind::kNumber, token.column);
-          number.value = token.value;
+          number.value = NumberValue(token);
           number.typedAsDecimal = token.decimal;
           return number;
         }

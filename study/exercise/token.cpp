@@ -119,24 +119,32 @@ Integer WholeOf(std::string_view digits) {
   return Integer(std::string(digits));
 }
 
-// The exact value of integer digits `whole` and fraction digits `fraction`,
-// or none when the study would find it too long: its significant digits and
-// the zeros of its power of ten together past kMaxCoefficientDigits.
-std::optional<Rational> NumberValue(std::string_view whole, std::string_view fraction) {
+// The significant digits of whole digits `whole` and fraction digits
+// `fraction` and the power of ten p of their value M × 10^p.
+struct Significant {
+  std::string digits;  // M, without leading or trailing zeros; empty for 0
+  long power = 0;
+};
+Significant SignificantOf(std::string_view whole, std::string_view fraction) {
   std::string digits;
   digits.reserve(whole.size() + fraction.size());
   digits.append(whole).append(fraction);
   const std::size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return Rational(0);
+  if (first == std::string::npos) return {};
   const std::size_t last = digits.find_last_not_of('0');
-  const long power =
-      static_cast<long>(digits.size() - 1 - last) - static_cast<long>(fraction.size());
-  const auto significant = static_cast<long>(last - first + 1);
-  const long zeros = power > 0 ? power : -power;
-  if (significant + zeros > kMaxCoefficientDigits) return std::nullopt;
-  const Integer m = WholeOf(std::string_view(digits).substr(first, last - first + 1));
-  const Integer scale = boost::multiprecision::pow(Integer(10), static_cast<unsigned>(zeros));
-  return power >= 0 ? Rational(m * scale) : Rational(m, scale);
+  return {digits.substr(first, last - first + 1),
+          static_cast<long>(digits.size() - 1 - last) - static_cast<long>(fraction.size())};
+}
+
+// Whether the study would find the number too long: its significant digits
+// and the zeros of its power of ten together past kMaxCoefficientDigits.
+bool TooLong(std::string_view whole, std::string_view fraction) {
+  // Short texts are within the limit whatever their zeros.
+  if (whole.size() + fraction.size() <= static_cast<std::size_t>(kMaxCoefficientDigits))
+    return false;
+  const Significant s = SignificantOf(whole, fraction);
+  return static_cast<long>(s.digits.size()) + (s.power > 0 ? s.power : -s.power) >
+         kMaxCoefficientDigits;
 }
 
 class Lexer {
@@ -148,6 +156,8 @@ class Lexer {
       return ReadError{"Le texte n'est pas écrit en UTF-8 valide",
                        CodePoints(text_.substr(0, valid)) + 1};
     std::vector<Token> tokens;
+    // No token is shorter than a character.
+    tokens.reserve(text_.size() + 1);
     while (at_ < text_.size()) {
       if (std::optional<ReadError> error = Next(tokens)) return *std::move(error);
     }
@@ -193,9 +203,8 @@ class Lexer {
         return ReadError{"Ce nombre a deux séparateurs décimaux",
                          CodePoints(text_.substr(0, end)) + 1};
     }
-    const std::optional<Rational> value =
-        NumberValue(text_.substr(start, wholeEnd - start), fraction);
-    if (!value)
+    const std::string_view whole = text_.substr(start, wholeEnd - start);
+    if (TooLong(whole, fraction))
       return ReadError{"Ce nombre est trop long pour une étude exacte : plus de " +
                            std::to_string(kMaxCoefficientDigits) +
                            " chiffres, en comptant les chiffres significatifs et les zéros de "
@@ -203,7 +212,8 @@ class Lexer {
                        column_};
     const std::string_view typed = text_.substr(start, end - start);
     Token number = Of(Kind::kNumber);
-    number.value = *value;
+    number.whole = whole;
+    number.fraction = fraction;
     number.decimal = !fraction.empty();
     Push(tokens, std::move(number), typed.size(), CodePoints(typed));
     return std::nullopt;
@@ -271,6 +281,26 @@ class Lexer {
 
 std::variant<std::vector<Token>, ReadError> Tokenize(std::string_view text, std::string_view mark) {
   return Lexer(text, mark).Run();
+}
+
+Rational NumberValue(const Token& number) {
+  const std::string_view whole = number.whole, fraction = number.fraction;
+  // Most numbers fit in 64 bits, their power of ten too.
+  if (whole.size() + fraction.size() <= 18) {
+    std::uint64_t n = 0, scale = 1;
+    for (char d : whole) n = n * 10 + static_cast<std::uint64_t>(d - '0');
+    for (char d : fraction) {
+      n = n * 10 + static_cast<std::uint64_t>(d - '0');
+      scale *= 10;
+    }
+    return scale == 1 ? Rational(n) : Rational(Integer(n), Integer(scale));
+  }
+  const Significant s = SignificantOf(whole, fraction);
+  if (s.digits.empty()) return 0;
+  const Integer m = WholeOf(s.digits);
+  const Integer scale = boost::multiprecision::pow(
+      Integer(10), static_cast<unsigned>(s.power > 0 ? s.power : -s.power));
+  return s.power >= 0 ? Rational(m * scale) : Rational(m, scale);
 }
 
 std::string Quoted(const Token& token) {

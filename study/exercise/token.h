@@ -48,7 +48,7 @@ struct Token {
   Kind kind = Kind::kEnd;
   std::string_view text;                 // as typed, a view into the text read
   std::size_t column = 0;                // of its first character, from 1
-  Rational value;                        // kNumber
+  std::string_view whole, fraction;      // kNumber: the digits before and after the mark
   bool decimal = false;                  // kNumber: written with a decimal mark
   Relation relation = Relation::kEqual;  // kRelation
 };
@@ -59,6 +59,9 @@ struct Token {
 // (kMaxCoefficientDigits). A number is digits with at most one decimal mark
 // among or before them: `mark`, or ".", whatever the mark.
 std::variant<std::vector<Token>, ReadError> Tokenize(std::string_view text, std::string_view mark);
+
+// The exact value of a kNumber token.
+Rational NumberValue(const Token& number);
 
 // How a token is quoted in a message: « ) », the end as « la fin du texte ».
 std::string Quoted(const Token& token);

@@ -1,7 +1,9 @@
 #include "study/numbers/exact_coefficient.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "solver/number_text.h"
@@ -59,13 +61,25 @@ ExactCoefficient ReadExactCoefficient(std::string_view text, std::string_view ma
 std::optional<std::string> ExactCoefficientText(const Rational& q, std::string_view mark) {
   Integer d = boost::multiprecision::denominator(q);
   unsigned twos = 0, fives = 0;
-  for (; d % 2 == 0; d /= 2) ++twos;
-  for (; d % 5 == 0; d /= 5) ++fives;
-  if (d != 1) return std::nullopt;
+  if (d != 1) {
+    for (; !bit_test(d, 0); d >>= 1) ++twos;
+    for (; d % 5 == 0; d /= 5) ++fives;
+    if (d != 1) return std::nullopt;
+  }
   const unsigned places = std::max(twos, fives);
-  const Integer digits = abs(boost::multiprecision::numerator(q)) * pow(Integer(2), places - twos) *
-                         pow(Integer(5), places - fives);
-  std::string text = digits.str();
+  Integer digits = abs(boost::multiprecision::numerator(q));
+  if (places > twos) digits <<= places - twos;
+  if (places > fives) digits *= pow(Integer(5), places - fives);
+  // Most coefficients are short: to_chars rather than Boost's stream.
+  std::string text;
+  if (digits <= std::numeric_limits<std::uint64_t>::max()) {
+    char buffer[20];
+    text.assign(
+        buffer,
+        std::to_chars(buffer, buffer + sizeof buffer, digits.convert_to<std::uint64_t>()).ptr);
+  } else {
+    text = digits.str();
+  }
   // The reader's measure: significant digits and the power's magnitude.
   const std::size_t zeros =
       places > 0 || digits == 0 ? 0 : text.size() - 1 - text.find_last_not_of('0');
