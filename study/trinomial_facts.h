@@ -12,7 +12,7 @@ namespace solveur::study {
 
 // How the exact roots fall, for a ≠ 0.
 enum class RootsKind : unsigned char {
-  kTwoReal,     // Δ > 0: realRoots = {x₁, x₂}, x₁ < x₂
+  kTwoReal,     // Δ > 0: realRoots, ascending; the lesson's names by RootByName
   kDouble,      // Δ = 0: realRoots = {x₀}
   kComplexPair  // Δ < 0: complexRoots = {p − i·q√r, p + i·q√r}, q√r > 0
 };
@@ -37,6 +37,13 @@ struct QuadraticStudy {
   Rational vertexX, vertexY;                 // α = −b/(2a), β = −Δ/(4a)
   std::vector<SignInterval> signs;
 };
+
+// The root the lesson names x₁ = (−b − √Δ)/(2a) (`first`) or
+// x₂ = (−b + √Δ)/(2a), for two real roots: x₁ is the smaller when a > 0 and
+// the larger when a < 0. The text, the tables and the picture all name them so.
+inline const Real& RootByName(const QuadraticStudy& q, bool aPositive, bool first) {
+  return q.realRoots[first == aPositive ? 0 : 1];
+}
 
 // a = 0: b·x + c = 0.
 struct LinearStudy {

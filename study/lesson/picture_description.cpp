@@ -42,8 +42,8 @@ std::vector<NamedRoot> GraphRoots(const Study& study) {
     if (q.rootsKind == RootsKind::kTwoReal) {
       // realRoots ascend: x₁ = (−b − √Δ)/(2a) is the lower for a > 0.
       const bool up = (*study.coefficients)[0] > 0;
-      const Real& x1 = q.realRoots[up ? 0 : 1];
-      const Real& x2 = q.realRoots[up ? 1 : 0];
+      const Real& x1 = RootByName(q, up, true);
+      const Real& x2 = RootByName(q, up, false);
       roots.push_back({x1, Named(Sub("x", "1"), x1, mark)});
       roots.push_back({x2, Named(Sub("x", "2"), x2, mark)});
     } else if (q.rootsKind == RootsKind::kDouble) {

@@ -27,8 +27,8 @@ void WriteFactoredForm(LessonWriter& lesson) {
       // The factors in the roots' order, x₁ = (−b − √Δ)/(2a) first, the
       // larger root when a < 0; a root 0 gives the factor x, then written
       // first: −(x − 4)(x − 0) = −x(x − 4).
-      const Real& x1 = q.realRoots[a.sign() > 0 ? 0 : 1];
-      const Real& x2 = q.realRoots[a.sign() > 0 ? 1 : 0];
+      const Real& x1 = RootByName(q, study.aPositive, true);
+      const Real& x2 = RootByName(q, study.aPositive, false);
       const auto named = [&](const Real& root) {
         return root == Real(0) ? Brackets(Row(Sym("x"), Op("−"), Num(0)))
                                : RootFactor(root, lesson.writing());

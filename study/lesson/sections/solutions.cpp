@@ -62,7 +62,7 @@ void WriteSolutions(LessonWriter& lesson) {
       WriteRootOfDelta(lesson);
       // x₁ = (−b − √Δ)/(2a) whatever the sign of a: the smaller root when a > 0.
       for (const bool minus : {true, false}) {
-        const Real& value = q.realRoots[minus == (a.sign() > 0) ? 0 : 1];
+        const Real& value = RootByName(q, study.aPositive, minus);
         Chain chain = ChainOf(Sub("x", minus ? "1" : "2"), RootDefinition(minus, false),
                               RootSubstituted(study, minus, false));
         lesson.AppendValue(chain, value);
