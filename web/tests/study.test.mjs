@@ -128,7 +128,7 @@ describe('the section "Étude"', () => {
       ['math', 'x_2={−b+√{Δ}}/{2a}={−3+√{5}}/{−2}={3−√{5}}/{2}≈0,382'],
       ['math', 'f(x)=a(x−α)^2+β=−(x−{3}/{2})^2+{5}/{4}'],
       ['p', 'a<0 : la parabole est tournée vers le bas ; f admet un maximum égal à {5}/{4}, atteint en x={3}/{2}.'],
-      ['math', 'f(x)=a(x−x_1)(x−x_2)=−(x−{3−√{5}}/{2})(x−{3+√{5}}/{2})'],
+      ['math', 'f(x)=a(x−x_1)(x−x_2)=−(x−{3+√{5}}/{2})(x−{3−√{5}}/{2})'],
     ]],
     // z₁ = (−b − i√−Δ)/(2a) whatever the sign of a; whole values, no decimals.
     [['-1', '0', '-1'], [
@@ -149,9 +149,9 @@ describe('the section "Étude"', () => {
       ['p', 'Attention : la fenêtre, qui calcule en virgule flottante, affiche « Δ = 0 ; Il existe 2 racines réelles ; ' +
             '-0,1 ; -0,1 », alors que le calcul exact, arrondi comme elle, donne « Δ = 0 ; Il existe 1 racine double X0 ; ' +
             '-0,1 ; -0,1 ».'],
-      ['math', 'x_0={−b}/{2a}=−{0,2}/{2}=−{1}/{10}=−0,1'],
-      ['math', 'f(x)=a(x−x_0)^2=(x+{1}/{10})^2'],
-      ['p', 'f(x)≥0 pour tout réel x, nul seulement en x=−{1}/{10}.'],
+      ['math', 'x_0={−b}/{2a}=−{0,2}/{2}=−0,1'],
+      ['math', 'f(x)=a(x−x_0)^2=(x+0,1)^2'],
+      ['p', 'f(x)≥0 pour tout réel x, nul seulement en x=−0,1.'],
     ]],
     [['0', '2', '1'], [
       ['p', "a=0 : l'équation n'est pas du second degré ; c'est l'équation du premier degré 2x+1=0."],
