@@ -10,6 +10,14 @@
 
 namespace {
 
+// A text that is not UTF-8; Windows command lines are UTF-16, so there it is
+// an unpaired surrogate, written here as the three bytes of its code point.
+#if defined(_WIN32)
+const std::string kNotText = "\xED\xA0\x80";
+#else
+const std::string kNotText = "\xFF";
+#endif
+
 TEST(Exercise, JsonHoldsTheExerciseBeforeTheStudy) {
   const ToolRun run =
       RunCli({"--decimal-mark", ",", "--study", "--json", "--", "(x − 1)(2x + 3) < 0"});
@@ -88,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A control character is named, never written back to the terminal.
         Refusal{{"--", "x\x1b[2J = 1"},
                 "Un caractère de contrôle (U+001B) n'a pas sa place ici (colonne 2).\n"},
-        Refusal{{"--", "x = \xff"}, "Le texte n'est pas écrit en UTF-8 valide (colonne 5).\n"},
+        Refusal{{"--", "x = " + kNotText},
+                "Le texte n'est pas écrit en UTF-8 valide (colonne 5).\n"},
         // A long text is not written back: the column alone.
         Refusal{{"--", std::string(80, '1') + " @"},
                 "Le caractère « @ » n'est pas accepté (colonne 82).\n"}));
