@@ -155,11 +155,4 @@ Formula Compared(Formula left, exercise::Relation relation, Formula right) {
   return row;
 }
 
-bool TypedWithDecimals(const Expression& e) {
-  if (e.kind == Kind::kNumber) return e.typedAsDecimal;
-  for (const Expression& operand : e.operands)
-    if (TypedWithDecimals(operand)) return true;
-  return false;
-}
-
 }  // namespace solveur::study::outline

@@ -30,8 +30,4 @@ std::string_view RelationSymbol(exercise::Relation relation);
 // left ⋈ right as one formula.
 Formula Compared(Formula left, exercise::Relation relation, Formula right);
 
-// Whether a number of the expression was typed as a decimal: the lesson then
-// writes its values as decimals where they are short.
-bool TypedWithDecimals(const exercise::Expression& expression);
-
 }  // namespace solveur::study::outline

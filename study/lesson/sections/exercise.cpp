@@ -71,10 +71,7 @@ class ExerciseWriter {
         choice_(exercise::ChooseMethod(exercise_)),
         relation_(exercise_.reducedRelation),
         equation_(exercise_.reducedRelation == Relation::kEqual),
-        values_(TypedWithDecimals(exercise_.left) ||
-                        (exercise_.right && TypedWithDecimals(*exercise_.right))
-                    ? lesson.mark()
-                    : std::string_view()) {}
+        values_(lesson.writing().decimals ? lesson.mark() : std::string_view()) {}
 
   void Write() {
     Statement();
@@ -131,10 +128,8 @@ class ExerciseWriter {
     return TrinomialFormula(a, b, c, values_);
   }
   Formula ReducedFormula() const { return Compared(ReducedSide(), relation_, Num(0)); }
-  Formula Value(const Real& x) const {
-    return x.IsRational() ? CoefficientFormula(x.rational, values_) : RealFormula(x);
-  }
-  Formula Number(const Rational& q) const { return CoefficientFormula(q, values_); }
+  Formula Value(const Real& x) const { return ValueFormula(x, lesson_.writing()); }
+  Formula Number(const Rational& q) const { return ValueFormula(Real(q), lesson_.writing()); }
   Formula Linear(const Affine& f) const { return AffineFormula(f.slope, f.intercept, values_); }
   static Formula Is(Formula left, Formula right) {
     return Compared(std::move(left), Relation::kEqual, std::move(right));
@@ -496,8 +491,8 @@ class ExerciseWriter {
   const MethodChoice choice_;
   const Relation relation_;
   const bool equation_;
-  // The run's mark where the exercise was typed with decimals: its values
-  // are then written as decimals where they are short.
+  // The run's mark for decimal data, whose coefficients the lesson writes as
+  // decimals, as it writes its values (lesson.writing()); empty otherwise.
   const std::string_view values_;
 };
 
