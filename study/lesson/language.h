@@ -106,7 +106,11 @@ struct Language {
   std::string_view lineCrossesXAxis;  // {root}
   std::string_view lineParallelToXAxis;
   std::string_view lineIsXAxis;
-  std::string_view crossesYAxis;              // {point}
+  std::string_view crossesYAxis;  // {point}
+  // The y-axis out of the window, left or right of it: said, and written on
+  // the picture.
+  std::string_view yAxisLeftOut, yAxisRightOut;
+  std::string_view yAxisLeftWords, yAxisRightWords;
   std::string_view graduationsOfBoth;         // {x}, {y}
   std::string_view graduationsOfX;            // {x}
   std::string_view graduationsOfY;            // {y}

@@ -71,6 +71,10 @@ Formula AxisOfSymmetryLabel(const QuadraticStudy& q, std::string_view mark) {
   return Row(Sym("x"), Op("="), RationalFormula(alpha));
 }
 
+std::string_view YAxisAwayWords(bool left, const Language& language) {
+  return left ? language.yAxisLeftWords : language.yAxisRightWords;
+}
+
 Formula CurveName() { return Node(Formula::Kind::kSubscript, Items(Sym("𝒞"), Sym("f"))); }
 
 Formula InterceptLabel(const Rational& c, std::string_view mark) {
@@ -121,6 +125,7 @@ Paragraph PictureDescription(const Study& study, const PictureView& view,
   if (view.yAxisShown && InterceptApart(study))
     say(language.crossesYAxis, {{"point", InterceptLabel(c, mark)}});
 
+  if (!view.yAxisShown) say(view.yAxisLeft ? language.yAxisLeftOut : language.yAxisRightOut);
   const auto range = [&](const std::optional<Formula>& first, const std::optional<Formula>& last) {
     if (*last == *first) return std::vector<Run>{Run{{}, *first}};
     return Filled(language.graduationRange, {{"first", *first}, {"last", *last}});

@@ -42,11 +42,17 @@ Formula InterceptLabel(const Rational& c, std::string_view mark);
 // root (c = 0).
 bool InterceptApart(const Study& study);
 
+// Where the y-axis stands when the window leaves it out, words for the
+// picture: "axe des ordonnées à gauche".
+std::string_view YAxisAwayWords(bool left, const Language& language = French());
+
 // What the picture's frame adds to the facts: whether the y-axis is in
-// view, and the values written first and last on each axis.
+// view (or else on which side), and the values written first and last on
+// each axis.
 struct PictureView {
   bool yAxisShown = true;
   std::optional<Formula> xFirst, xLast, yFirst, yLast;
+  bool yAxisLeft = true;  // where it stands when not shown
 };
 
 // The description of the graph: its shape, vertex and axis of symmetry, where

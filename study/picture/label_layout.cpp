@@ -55,27 +55,43 @@ double LabelCharacters(const outline::Formula& f) {
 }
 
 void LabelLayout::Reserve(const outline::Formula& formula, const Place& place) {
-  FrameLabel label{{}, LabelRole::kTick, place.at, place.anchor, {}};
+  FrameLabel label{{}, {}, LabelRole::kTick, place.at, place.anchor, {}};
   if (Fit(label, LabelCharacters(formula)) >= 0) soft_.push_back(label.box);
 }
 
 std::optional<FrameLabel> LabelLayout::Label(outline::Formula formula, LabelRole role,
                                              const std::vector<Place>& places, bool optional) {
   const double characters = LabelCharacters(formula);
-  std::optional<FrameLabel> best;
+  return Best({std::move(formula), {}, role, {}, Anchor::kStart, {}}, characters, places, optional);
+}
+
+std::optional<FrameLabel> LabelLayout::Words(std::string words, LabelRole role,
+                                             const std::vector<Place>& places, bool optional) {
+  const auto characters = static_cast<double>(CodePoints(words));
+  return Best({{}, std::move(words), role, {}, Anchor::kStart, {}}, characters, places, optional);
+}
+
+std::optional<FrameLabel> LabelLayout::Best(FrameLabel label, double characters,
+                                            const std::vector<Place>& places, bool optional) {
+  std::optional<PictureBox> bestBox;
+  Place bestPlace{};
   double bestCost = 0;
   int order = 0;
   for (const Place& place : places) {
-    FrameLabel label{{}, role, place.at, place.anchor, {}};
+    label.at = place.at;
+    label.anchor = place.anchor;
     const double cost = Fit(label, characters);
     if (cost < 0) continue;
     const double ranked = cost + order++ * 0.01;
-    if (!best || ranked < bestCost) best = label, bestCost = ranked;
+    if (!bestBox || ranked < bestCost)
+      bestBox = label.box, bestPlace = {label.at, label.anchor}, bestCost = ranked;
   }
-  if (!best || (optional && bestCost >= kCovers)) return std::nullopt;
-  hard_.push_back(best->box);
-  best->formula = std::move(formula);
-  return best;
+  if (!bestBox || (optional && bestCost >= kCovers)) return std::nullopt;
+  hard_.push_back(*bestBox);
+  label.at = bestPlace.at;
+  label.anchor = bestPlace.anchor;
+  label.box = *bestBox;
+  return label;
 }
 
 double LabelLayout::Fit(FrameLabel& label, double characters) const {

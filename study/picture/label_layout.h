@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "study/lesson/formula.h"
@@ -23,11 +24,13 @@ enum class LabelRole : unsigned char {
   kIntercept,       // (0 ; c)
   kAxisOfSymmetry,  // x = α
   kAxisName,        // x, y
-  kCurveName        // 𝒞_f
+  kCurveName,       // 𝒞_f
+  kYAxisAway        // where the y-axis is, out of the window
 };
 
 struct FrameLabel {
   outline::Formula formula;  // what it says, for each printer to write
+  std::string words;         // or, where not empty, words of the lesson
   LabelRole role = LabelRole::kTick;
   PicturePoint at;  // where its baseline starts, centres or ends
   Anchor anchor = Anchor::kStart;
@@ -63,6 +66,9 @@ class LabelLayout {
   // would cover something.
   std::optional<FrameLabel> Label(outline::Formula formula, LabelRole role,
                                   const std::vector<Place>& places, bool optional);
+  // The same of words.
+  std::optional<FrameLabel> Words(std::string words, LabelRole role,
+                                  const std::vector<Place>& places, bool optional);
 
  private:
   static constexpr double kCovers = 1000;
@@ -71,6 +77,9 @@ class LabelLayout {
   // for each box it must not cover, 1 for each it should not; negative
   // where it is too wide for the picture.
   double Fit(FrameLabel& label, double characters) const;
+  // The label at the best of `places`, its width in characters.
+  std::optional<FrameLabel> Best(FrameLabel label, double characters,
+                                 const std::vector<Place>& places, bool optional);
 
   std::vector<PictureBox> hard_, names_, soft_;
 };

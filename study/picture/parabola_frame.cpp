@@ -233,6 +233,17 @@ std::optional<ParabolaFrame> FrameOf(const Study& study) {
     }
   }
 
+  // Out of the window, where the y-axis is: the y scale is not it.
+  if (!yAxisShown) {
+    const bool left = x.low > 0;
+    const double edge = left ? frame.plot.left + 6 : frame.plot.right - 2;
+    const Anchor anchor = left ? Anchor::kStart : Anchor::kEnd;
+    std::optional<FrameLabel> away = layout.Words(
+        std::string(outline::YAxisAwayWords(left)), LabelRole::kYAxisAway,
+        {{{edge, frame.plot.top + 10}, anchor}, {{edge, frame.plot.bottom - 4}, anchor}}, true);
+    if (away) frame.labels.push_back(std::move(*away));
+  }
+
   // The ticks' labels where they have room.
   std::size_t i = 0;
   for (Integer k = xTicks.first; k <= xTicks.last; ++k, ++i) {

@@ -36,7 +36,7 @@ std::string Text(const FrameLabel& label, std::string_view cls) {
                                                                     : " text-anchor=\"end\"";
   return "<text class=\"" + std::string(cls) + "\"" + std::string(anchor) + " x=\"" +
          PictureNumber(label.at.x) + "\" y=\"" + PictureNumber(label.at.y) + "\">" +
-         Words(label.formula) + "</text>";
+         (label.words.empty() ? Words(label.formula) : XmlEscaped(label.words)) + "</text>";
 }
 
 std::string_view ClassOf(LabelRole role) {
@@ -63,6 +63,7 @@ std::string Equation(const Study& study, std::string_view mark) {
 std::string Description(const Study& study, const ParabolaFrame& frame) {
   outline::PictureView view;
   view.yAxisShown = frame.yAxis.has_value();
+  view.yAxisLeft = frame.xLow > 0;
   const auto range = [](const std::vector<FrameTick>& ticks, std::optional<outline::Formula>& first,
                         std::optional<outline::Formula>& last) {
     for (const FrameTick& tick : ticks) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "study/print/latex_math.h"
 #include "study/print/latex_printer.h"
 
 namespace solveur::study {
@@ -38,7 +39,9 @@ std::string Node(const FrameLabel& label, std::string_view mark) {
                                   : label.anchor == Anchor::kMiddle ? "base"
                                                                     : "base east";
   return "\\node[anchor=" + std::string(anchor) + "] at " + Point(label.at) + " {" + "$" +
-         OutlineFormulaLatex(label.formula, mark) + "$" + "};\n";
+         (label.words.empty() ? OutlineFormulaLatex(label.formula, mark)
+                              : "\\text{" + LatexText(label.words, mark) + "}") +
+         "$" + "};\n";
 }
 
 std::string Draw(std::string_view looks, const Segment& s) {

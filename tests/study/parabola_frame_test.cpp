@@ -36,7 +36,9 @@ std::vector<const FrameLabel*> AllLabels(const ParabolaFrame& frame) {
   return all;
 }
 
-std::string Describe(const FrameLabel& label) { return FormulaText(label.formula); }
+std::string Describe(const FrameLabel& label) {
+  return label.words.empty() ? FormulaText(label.formula) : label.words;
+}
 
 // A line of the picture as the box it covers.
 PictureBox Thin(const Segment& s) {
@@ -239,22 +241,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What a teacher checks on the picture: the x-axis's value where the axis
 // of symmetry passes, kept; the axis's equation exact; the curve named; the
-// roots named as the lesson names them, x₁ = (−b − √Δ)/(2a) the larger when
-// a < 0.
+// y-axis said where the window leaves it out; the roots named as the lesson names them, x₁ = (−b −
+// √Δ)/(2a) the larger when a < 0.
 TEST(ParabolaFrame, LabelsATeacherLooksFor) {
   struct Expected {
     const char *a, *b, *c;
     LabelRole role;
     std::string text;
   };
-  for (const Expected& e : {Expected{"1", "-2", "-1", LabelRole::kTick, "1"},
-                            Expected{"-1", "2", "-5", LabelRole::kTick, "1"},
-                            Expected{"6", "10", "1", LabelRole::kAxisOfSymmetry, "x = −5/6"},
-                            Expected{"3", "-2", "0", LabelRole::kAxisOfSymmetry, "x = 1/3"},
-                            Expected{"1", "6", "-13", LabelRole::kCurveName, "𝒞_f"},
-                            Expected{"-1", "1", "1", LabelRole::kCurveName, "𝒞_f"},
-                            Expected{"-1", "4", "0", LabelRole::kRoot, "x₁ = 4"},
-                            Expected{"-1", "4", "0", LabelRole::kRoot, "x₂ = 0"}}) {
+  for (const Expected& e :
+       {Expected{"1", "-2", "-1", LabelRole::kTick, "1"},
+        Expected{"-1", "2", "-5", LabelRole::kTick, "1"},
+        Expected{"6", "10", "1", LabelRole::kAxisOfSymmetry, "x = −5/6"},
+        Expected{"3", "-2", "0", LabelRole::kAxisOfSymmetry, "x = 1/3"},
+        Expected{"1", "6", "-13", LabelRole::kCurveName, "𝒞_f"},
+        Expected{"-1", "1", "1", LabelRole::kCurveName, "𝒞_f"},
+        Expected{"1", "-20", "99", LabelRole::kYAxisAway, "axe des ordonnées à gauche"},
+        Expected{"-1", "-20", "-99", LabelRole::kYAxisAway, "axe des ordonnées à droite"},
+        Expected{"-1", "4", "0", LabelRole::kRoot, "x₁ = 4"},
+        Expected{"-1", "4", "0", LabelRole::kRoot, "x₂ = 0"}}) {
     const StudyOutcome outcome = StudyTrinomial(e.a, e.b, e.c, ",");
     ASSERT_TRUE(outcome.Studied());
     const std::optional<ParabolaFrame> frame = FrameOf(outcome.study);
