@@ -2,7 +2,7 @@
 // other fuzzers take it: the reader never throws, hangs nor exhausts the
 // stack; a refusal has its sentence and a column within the text; a reduced
 // form is P − Q, checked by evaluating the typed trees themselves at a few
-// points, and its study is printed.
+// points, and its study is printed in every format.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -14,10 +14,9 @@
 #include "solver/arithmetic.h"
 #include "solver/utf8.h"
 #include "study/exercise/exercise.h"
-#include "study/print/json_printer.h"
-#include "study/print/text_printer.h"
 #include "study/study.h"
 #include "tests/fuzz/fuzzed_mark.h"
+#include "tests/support/printed_study.h"
 
 namespace {
 
@@ -91,7 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Require(study.coefficients && *study.coefficients == e.reduced,
           "a study of other coefficients than the reduced ones");
-  Require(!solveur::study::StudyJson(study).empty(), "no JSON");
-  Require(!solveur::study::StudyLines(study).empty(), "no text");
+  namespace printed = solveur::study::printed;
+  Require(!printed::Json(study).empty(), "no JSON");
+  Require(!printed::Lines(study).empty(), "no text");
+  Require(!printed::MathMl(study).empty(), "no MathML");
+  Require(!printed::LatexBody(study).empty(), "no LaTeX");
+  Require(printed::Svg(study).empty() == printed::Tikz(study).empty(),
+          "one picture without the other");
   return 0;
 }
