@@ -77,7 +77,7 @@ BENCHMARK_CAPTURE(StudyCoefficients, decimals, "0,5", "-2", "2")->Unit(benchmark
 BENCHMARK_CAPTURE(Read, long_sum_10000, LongSum())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StudyExercise, long_sum_10000, LongSum())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Read, long_product_10000, LongProduct())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Read, nested_100, std::string(100, '(') + "x" + std::string(100, ')') + "² = 4")
+BENCHMARK_CAPTURE(Read, nested_20, std::string(20, '(') + "x" + std::string(20, ')') + "² = 4")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Read, nested_30000_refused,
                   std::string(30000, '(') + "x" + std::string(30000, ')') + " = 1")

@@ -15,8 +15,9 @@
 
 namespace solveur::study::exercise {
 
-// The deepest parentheses read.
-inline constexpr int kMaxNesting = 100;
+// The deepest parentheses read: far more than any exercise writes, within
+// the page's stack (each level takes some 1.6 KB of it).
+inline constexpr int kMaxNesting = 20;
 // The largest exponent read after ^.
 inline constexpr int kMaxExponent = 64;
 

@@ -241,10 +241,10 @@ TEST(ExerciseBounds, DeepAndLongTextsAreAnswered) {
   const auto refused = ReadExercise(deep, ",");
   ASSERT_TRUE(std::holds_alternative<ReadError>(refused));
   EXPECT_EQ(std::get<ReadError>(refused).message,
-            "Trop de parenthèses les unes dans les autres : 100 au plus");
-  EXPECT_EQ(std::get<ReadError>(refused).column, 101u);
+            "Trop de parenthèses les unes dans les autres : 20 au plus");
+  EXPECT_EQ(std::get<ReadError>(refused).column, 21u);
 
-  const std::string nested = std::string(100, '(') + "x" + std::string(100, ')') + "² = 4";
+  const std::string nested = std::string(20, '(') + "x" + std::string(20, ')') + "² = 4";
   EXPECT_TRUE(std::holds_alternative<Exercise>(ReadExercise(nested, ",")));
 
   // 10,000 characters of terms that cancel but for x² − 1.
