@@ -197,6 +197,11 @@ const ExerciseCase kTextbook[] = {
      "zero_product",
      {"  −2               │     −      −     −"},
      "]−1 ; 4["},
+    // Two factors of one root: that root once.
+    {"(2x + 1)(x + 0,5) = 0",
+     "zero_product",
+     {"(2x + 1)(x + 0,5) = 0 ⇔ 2x + 1 = 0 ou x + 0,5 = 0 ⇔ x = −0,5"},
+     "{−0,5}"},
     {"x(2x − 1) = 0",
      "zero_product",
      {"x(2x − 1) = 0 ⇔ x = 0 ou 2x − 1 = 0 ⇔ x = 0 ou x = 1/2"},

@@ -222,11 +222,16 @@ class ExerciseWriter {
                         const std::vector<Affine>& factors, bool eachZero) {
     if (equation_) {
       Step zero, solved;
+      std::vector<Real> roots;
       for (const Affine& f : factors) {
         Formula factorIsZero = Is(Linear(f), Num(0));
-        if (std::find(zero.begin(), zero.end(), factorIsZero) != zero.end()) continue;
-        zero.push_back(std::move(factorIsZero));
-        solved.push_back(XIs(Solved(f, Real(0))));
+        if (std::find(zero.begin(), zero.end(), factorIsZero) == zero.end())
+          zero.push_back(std::move(factorIsZero));
+        // 2x + 1 = 0 ou x + 0,5 = 0 ⇔ x = −0,5: a root once.
+        Real root = Solved(f, Real(0));
+        if (std::find(roots.begin(), roots.end(), root) != roots.end()) continue;
+        solved.push_back(XIs(root));
+        roots.push_back(std::move(root));
       }
       Say(words_.zeroProductRule);
       steps.push_back({Is(std::move(product), Num(0))});
