@@ -80,20 +80,22 @@ InequalityLayout InequalityPieces(const Formula& name, Comparison comparison,
                                                                  : "≤";
   InequalityLayout layout;
   layout.inequality = Row({name, Op(sign), Num(0)});
-  layout.set = EquationSetFormula(set, notation, writing);
   using Shape = InequalityLayout::Shape;
   if (set.empty() || (set.size() == 1 && IsWholeLine(set[0]))) {
     layout.shape = set.empty() ? Shape::kNone : Shape::kEveryReal;
+    layout.set = EquationSetFormula(set, notation, writing);
     return layout;
   }
   if (set.size() == 1 && IsPoint(set[0])) {
     layout.shape = Shape::kCondition;
     layout.condition = Row({Sym("x"), Op("="), BoundFormula(set[0].from, writing)});
+    layout.set = EquationSetFormula(set, notation, writing);
     return layout;
   }
   if (IsAllButOne(set)) {
     layout.shape = Shape::kCondition;
     layout.condition = Row({Sym("x"), Op("≠"), BoundFormula(set[0].to, writing)});
+    layout.set = EquationSetFormula(set, notation, writing);
     return layout;
   }
   std::vector<Formula> terms = UnionTerms(set, writing);

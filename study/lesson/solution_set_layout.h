@@ -33,7 +33,7 @@ struct InequalityLayout {
   Formula inequality;
   std::vector<Formula> solutions;
   Formula condition;  // kCondition
-  Formula set;        // 𝒮 = …
+  Formula set;        // 𝒮 = …, but for kIntervals, whose solutions say it
 };
 InequalityLayout InequalityPieces(const Formula& name, Comparison comparison,
                                   const SolutionSet& set, const IntervalNotation& notation,

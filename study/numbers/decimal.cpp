@@ -1,6 +1,7 @@
 #include "study/numbers/decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -27,7 +28,18 @@ Integer RoundHalfAway(const Integer& n, const Integer& d) {
   return q;
 }
 
-Integer PowerOfTen(int exponent) { return boost::multiprecision::pow(Integer(10), exponent); }
+// 10^exponent; the few that every study asks for made once.
+Integer PowerOfTen(int exponent) {
+  static const std::array<Integer, 16> kSmall = [] {
+    std::array<Integer, 16> powers;
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+  }();
+  if (exponent >= 0 && static_cast<std::size_t>(exponent) < kSmall.size())
+    return kSmall[static_cast<std::size_t>(exponent)];
+  return boost::multiprecision::pow(Integer(10), exponent);
+}
 
 // x·10^places to the nearest whole number; `school` rounds a rational's ties
 // away from zero, otherwise to even. places ≥ 0.
@@ -159,7 +171,8 @@ std::optional<std::string> ExactDecimal(const Rational& q, std::string_view mark
 }
 
 LessonDecimal LessonDecimalOf(const Real& x, std::string_view mark) {
-  const bool large = abs(x.rational) >= Rational(PowerOfTen(15));
+  // |x| ≥ 10^15, compared without a rational's division.
+  const bool large = abs(numerator(x.rational)) >= PowerOfTen(15) * denominator(x.rational);
   if (x.IsRational() && !large)
     if (std::optional<std::string> exact = ExactDecimal(x.rational, mark)) return {*exact, true};
   if (x.IsRational() && large && HeldByDecimal(x)) return {Decimal(x, mark), true};
