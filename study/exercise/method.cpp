@@ -56,7 +56,9 @@ void Factors(const Expression& e, Rational& sign, std::vector<const Expression*>
 // The side's first-degree factors and the number they are multiplied by;
 // none when a factor is of a higher degree.
 std::optional<std::pair<Rational, std::vector<Affine>>> FirstDegreeFactors(const Expression& side) {
-  Rational constant = 1;
+  Rational constant = 1, sign = 1;
+  // Only a product is expanded factor by factor: a sum is the reduction's.
+  if (Unsigned(side, sign).kind != Kind::kProduct) return std::nullopt;
   std::vector<const Expression*> factors;
   Factors(side, constant, factors);
   std::vector<Affine> affine;
@@ -74,7 +76,9 @@ std::optional<std::pair<Rational, std::vector<Affine>>> FirstDegreeFactors(const
 
 // A typed square of a first-degree base: (2x + 1)², 2(x − 1)².
 std::optional<std::pair<Rational, Affine>> TypedSquare(const Expression& side) {
-  Rational constant = 1;
+  Rational constant = 1, sign = 1;
+  const Kind kind = Unsigned(side, sign).kind;
+  if (kind != Kind::kProduct && kind != Kind::kPower) return std::nullopt;
   std::vector<const Expression*> factors;
   Factors(side, constant, factors);
   std::optional<Affine> base;

@@ -12,6 +12,7 @@
 #include "study/lesson/sections/sections.h"
 #include "study/lesson/solution_set_layout.h"
 #include "study/lesson/steps.h"
+#include "study/numbers/square_free.h"
 #include "study/solution_set.h"
 
 namespace solveur::study::outline {
@@ -50,8 +51,14 @@ Real Solved(const Affine& f, const Real& value) {
   return Real((value.rational - f.intercept) / f.slope, value.sqrtFactor / f.slope, value.sqrtOf);
 }
 
-// √k for k > 0, its squares taken out, as the study writes √Δ.
-Real SquareRootOf(const Rational& k) { return StudyQuadratic(1, 0, -k).realRoots[1]; }
+// √k for k > 0, its squares taken out: √(n/d) = √(n·d)/d = s√r/d.
+Real SquareRootOf(const Rational& k) {
+  const Integer& d = boost::multiprecision::denominator(k);
+  const SquareSplit split = SplitSquare(boost::multiprecision::numerator(k) * d);
+  const Rational factor(split.square, d);
+  if (split.free == 1) return Real(factor);
+  return Real(0, factor, split.free);
+}
 
 Real Opposite(const Real& x) {
   if (x.IsRational()) return Real(-x.rational);
