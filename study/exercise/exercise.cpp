@@ -1,5 +1,6 @@
 #include "study/exercise/exercise.h"
 
+#include <iterator>
 #include <utility>
 
 #include "study/exercise/expression_reader.h"
@@ -32,6 +33,15 @@ std::variant<Expression, ReadError> Side(const std::vector<Token>& tokens, std::
   return side;
 }
 
+// Whether the text starts with « f(x) = ».
+bool NamesTheTrinomial(const std::vector<Token>& tokens) {
+  constexpr Kind kStart[] = {Kind::kWord, Kind::kOpenParen, Kind::kWord, Kind::kCloseParen,
+                             Kind::kRelation};
+  for (std::size_t i = 0; i < std::size(kStart); ++i)
+    if (tokens[i].kind != kStart[i]) return false;
+  return tokens[0].text == "f" && tokens[2].text == "x" && tokens[4].relation == Relation::kEqual;
+}
+
 }  // namespace
 
 std::variant<Exercise, ReadError> ReadExercise(std::string_view text, std::string_view mark) {
@@ -45,7 +55,10 @@ std::variant<Exercise, ReadError> ReadExercise(std::string_view text, std::strin
 
   Exercise exercise;
   exercise.text = text;
-  std::size_t at = 0;
+  // « f(x) = x² + 6x − 13 » gives the trinomial itself, as a bare expression.
+  std::size_t at = NamesTheTrinomial(tokens) ? 5 : 0;
+  if (at != 0 && tokens[at].kind == Kind::kEnd)
+    return ReadError{"Le membre de droite est vide", tokens[at].column};
   auto left = Side(tokens, at, mark);
   if (const auto* error = std::get_if<ReadError>(&left)) return *error;
   exercise.left = std::move(std::get<Expression>(left));

@@ -90,6 +90,8 @@ const Textbook kTextbook[] = {
     {"x² − 2x + 1 ≥ 0", ",", "1", "-2", "1", ">=", "]−∞ ; +∞[", "obvious_root"},
     {"x² + 2x + 1 > 0", ",", "1", "2", "1", ">", "]−∞ ; −1[ ∪ ]−1 ; +∞[", "obvious_root"},
     {"x(2 − x) < x − 2", ",", "-1", "1", "2", "<", "]−∞ ; −1[ ∪ ]2 ; +∞[", "obvious_root"},
+    {"f(x) = x² + 6x − 13", ",", "1", "6", "-13", "=",
+     "[−3 − √22 ; −3 − √22] ∪ [−3 + √22 ; −3 + √22]", "discriminant"},
     // A mark that the window's grammar reads as a digit: studied without it.
     {"x² + x/5 = 0", "3", "1", "1/5", "0", "=", "[−1/5 ; −1/5] ∪ [0 ; 0]", "common_factor"},
 };
@@ -161,6 +163,11 @@ const Refused kRefused[] = {
     {"sqrt(x) = 1",
      "Les racines carrées ne sont pas acceptées : l'étude exacte demande des "
      "coefficients rationnels",
+     1},
+    {"f(x) =", "Le membre de droite est vide", 7},
+    {"f(x) > 0",
+     "Les fonctions comme « f » ne sont pas acceptées : seuls les polynômes en x sont "
+     "étudiés",
      1},
     {"2cos(x) = 1",
      "Les fonctions comme « cos » ne sont pas acceptées : seuls les polynômes en "
