@@ -13,22 +13,24 @@ namespace {
 // The most digits of a fraction that a picture's label writes: 411/440.
 constexpr std::size_t kShortFractionDigits = 7;
 
-// x as the window writes it, with three places where it is rounded.
-Formula Shown(const Real& x, std::string_view mark) {
-  std::string text = ThreePlaces(x, mark);
-  if (!text.starts_with('-')) return Leaf(Formula::Kind::kDecimal, text);
-  return Negated(Leaf(Formula::Kind::kDecimal, text.substr(1)));
+// A value as a lesson writes it, its sign before it.
+Formula Shown(const LessonDecimal& x) {
+  if (!x.text.starts_with('-')) return Leaf(Formula::Kind::kDecimal, x.text);
+  return Negated(Leaf(Formula::Kind::kDecimal, x.text.substr(1)));
 }
 
 // "x₁ ≈ −7,690", "x = 3".
 Formula Named(Formula name, const Real& x, std::string_view mark) {
-  return Row(std::move(name), Op(IsExactDecimal(x) ? "=" : "≈"), Shown(x, mark));
+  const LessonDecimal value = LessonDecimalOf(x, mark);
+  return Row(std::move(name), Op(value.exact ? "=" : "≈"), Shown(value));
 }
 
 // "S(−3 ; −22)", "S ≈ (0,333 ; −0,333)".
 Formula Point(std::string_view name, const Rational& x, const Rational& y, std::string_view mark) {
-  Formula both = Row(Shown(Real(x), mark), Op(";"), Shown(Real(y), mark));
-  if (IsExactDecimal(Real(x)) && IsExactDecimal(Real(y))) return Apply(name, std::move(both));
+  const LessonDecimal first = LessonDecimalOf(Real(x), mark),
+                      second = LessonDecimalOf(Real(y), mark);
+  Formula both = Row(Shown(first), Op(";"), Shown(second));
+  if (first.exact && second.exact) return Apply(name, std::move(both));
   return Row(Sym(name), Op("≈"), Brackets(std::move(both)));
 }
 
@@ -80,9 +82,8 @@ Formula CurveName() { return Node(Formula::Kind::kSubscript, Items(Sym("𝒞"), 
 Formula InterceptLabel(const Rational& c, std::string_view mark) {
   // c is a coefficient, short enough to be written as it is where three
   // places would round it.
-  return Brackets(
-      Row(Num(0), Op(";"),
-          IsExactDecimal(Real(c)) ? Shown(Real(c), mark) : CoefficientFormula(c, mark)));
+  const LessonDecimal value = LessonDecimalOf(Real(c), mark);
+  return Brackets(Row(Num(0), Op(";"), value.exact ? Shown(value) : CoefficientFormula(c, mark)));
 }
 
 bool InterceptApart(const Study& study) {
