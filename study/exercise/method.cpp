@@ -24,12 +24,6 @@ std::optional<Affine> AffineOf(const Expression& e) {
   return Affine{p->Coefficient(1), p->Coefficient(0)};
 }
 
-bool IsZero(const std::optional<Expression>& side) {
-  if (!side) return true;
-  const std::optional<Polynomial> p = Expanded(*side);
-  return p && p->Degree() < 0;
-}
-
 // e without its leading minus signs, their product kept in `sign`.
 const Expression& Unsigned(const Expression& e, Rational& sign) {
   const Expression* inner = &e;
@@ -165,8 +159,9 @@ MethodChoice ChooseMethod(const Exercise& exercise) {
     choice.method = b.sign() == 0 ? Method::kConstant : Method::kFirstDegree;
     return choice;
   }
-  const bool rightZero = IsZero(exercise.right);
-  if (rightZero) {
+  // The right side as the reduction expanded it: none is 0.
+  const Polynomial& right = exercise.rightExpanded;
+  if (right.Degree() < 0) {
     if (auto product = FirstDegreeFactors(exercise.left); product && product->second.size() == 2) {
       choice.method = Method::kZeroProduct;
       choice.constant = std::move(product->first);
@@ -179,13 +174,12 @@ MethodChoice ChooseMethod(const Exercise& exercise) {
       return choice;
     }
   }
-  if (auto square = TypedSquare(exercise.left)) {
-    if (const std::optional<Affine> number = exercise.right ? AffineOf(*exercise.right) : Affine{};
-        number && number->slope.sign() == 0) {
+  if (right.Degree() <= 0) {
+    if (auto square = TypedSquare(exercise.left)) {
       choice.method = Method::kSquareRoot;
       choice.constant = std::move(square->first);
       choice.factors = {std::move(square->second)};
-      choice.number = number->intercept;
+      choice.number = right.Coefficient(0);
       return choice;
     }
   }
