@@ -1,6 +1,14 @@
 #include "study/lesson/language.h"
 
+#include <cstddef>
+
 namespace solveur::study::outline {
+
+std::string_view Unspaced(std::string_view separator) {
+  const std::size_t from = separator.find_first_not_of(' ');
+  if (from == std::string_view::npos) return {};
+  return separator.substr(from, separator.find_last_not_of(' ') + 1 - from);
+}
 
 const Language& French() {
   static constexpr Language kFrench = {

@@ -24,6 +24,10 @@ struct IntervalNotation {
   std::string_view unionSign;  // between the intervals of a union
 };
 
+// The separator without the blanks that a line of text puts around it, for
+// a format that spaces it itself: ";" of " ; ".
+std::string_view Unspaced(std::string_view separator);
+
 struct Language {
   IntervalNotation intervals;
 

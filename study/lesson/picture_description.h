@@ -57,7 +57,6 @@ struct PictureView {
 
 // The description of the graph: its shape, vertex and axis of symmetry, where
 // it meets the axes, and the axes' graduations.
-Paragraph PictureDescription(const Study& study, const PictureView& view,
-                             const Language& language = French());
+Paragraph PictureDescription(const Study& study, const PictureView& view, const Language& language);
 
 }  // namespace solveur::study::outline

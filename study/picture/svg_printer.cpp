@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "study/lesson/picture_description.h"
+#include "study/lesson/sentence.h"
 #include "study/print/text_printer.h"
 #include "study/print/xml.h"
 
@@ -60,7 +61,8 @@ std::string Equation(const Study& study, std::string_view mark) {
 
 // What the picture shows, for whoever cannot see it: the lesson's sentences,
 // with the graduations that this frame wrote.
-std::string Description(const Study& study, const ParabolaFrame& frame) {
+std::string Description(const Study& study, const ParabolaFrame& frame,
+                        const outline::Language& language) {
   outline::PictureView view;
   view.yAxisShown = frame.yAxis.has_value();
   view.yAxisLeft = frame.xLow > 0;
@@ -75,8 +77,8 @@ std::string Description(const Study& study, const ParabolaFrame& frame) {
   range(frame.xTicks, view.xFirst, view.xLast);
   range(frame.yTicks, view.yFirst, view.yLast);
   std::string out;
-  for (const outline::Run& run : outline::PictureDescription(study, view).runs)
-    out += run.formula ? FormulaText(*run.formula) : run.text;
+  for (const outline::Run& run : outline::PictureDescription(study, view, language).runs)
+    out += run.formula ? FormulaText(*run.formula, language.intervals) : run.text;
   return out;
 }
 
@@ -172,10 +174,12 @@ std::string ParabolaSvg(const Study& study, const ParabolaFrame& frame,
                     "font-size=\"" +
                     PictureNumber(kLabelSize) + "\">\n";
   svg += "<title id=\"parabole-titre\">" +
-         XmlEscaped(std::string(frame.degree == 2 ? "Parabole" : "Droite") + " d'équation " +
-                    Equation(study, settings.mark)) +
+         XmlEscaped(outline::FilledText(
+             frame.degree == 2 ? settings.language->parabolaTitle : settings.language->lineTitle,
+             {{"equation", Equation(study, settings.mark)}})) +
          "</title>\n";
-  svg += "<desc id=\"parabole-description\">" + XmlEscaped(Description(study, frame)) + "</desc>\n";
+  svg += "<desc id=\"parabole-description\">" +
+         XmlEscaped(Description(study, frame, *settings.language)) + "</desc>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
   svg += body;
   svg += "</svg>\n";

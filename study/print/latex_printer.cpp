@@ -92,7 +92,8 @@ bool IsCompound(const Formula& f) { return f.kind == Kind::kRow || f.kind == Kin
 
 class FormulaWriter {
  public:
-  explicit FormulaWriter(std::string_view mark) : mark_(mark) {}
+  FormulaWriter(std::string_view mark, const outline::IntervalNotation& notation)
+      : mark_(mark), notation_(notation) {}
 
   std::string Write(const Formula& f) const {
     const bool isLong = IsLong(f);
@@ -154,13 +155,14 @@ class FormulaWriter {
       case Kind::kInterval: {
         if (f.children.size() != 2) return "?";
         const std::string open = isLong ? "" : "\\left", close = isLong ? "" : "\\right";
-        return open + (f.fromClosed ? "[" : "]") + Write(f.children[0]) + " \\mathbin{;} " +
-               Write(f.children[1]) + close + (f.toClosed ? "]" : "[");
+        return open + std::string(f.fromClosed ? notation_.closedFrom : notation_.openFrom) +
+               Write(f.children[0]) + Separator() + Write(f.children[1]) + close +
+               std::string(f.toClosed ? notation_.closedTo : notation_.openTo);
       }
       case Kind::kSet: {
         std::string inner;
         for (std::size_t i = 0; i < f.children.size(); ++i)
-          inner += (i == 0 ? "" : " \\mathbin{;} ") + Write(f.children[i]);
+          inner += (i == 0 ? "" : Separator()) + Write(f.children[i]);
         return Fenced(f, "\\{", "\\}", inner, false);
       }
       case Kind::kNumberSet:
@@ -209,7 +211,13 @@ class FormulaWriter {
     return IsCompound(f) ? "(" + Write(f) + ")" : Write(f);
   }
 
+  // Between an interval's ends and a set's elements: " \\mathbin{;} ".
+  std::string Separator() const {
+    return " \\mathbin{" + std::string(outline::Unspaced(notation_.separator)) + "} ";
+  }
+
   std::string mark_;
+  const outline::IntervalNotation& notation_;
 };
 
 std::string Cell(const FormulaWriter& w, const Formula& f, std::string_view name) {
@@ -346,12 +354,13 @@ struct BlockWriter {
 
 }  // namespace
 
-std::string OutlineFormulaLatex(const outline::Formula& formula, std::string_view mark) {
-  return FormulaWriter(mark).Write(formula);
+std::string OutlineFormulaLatex(const outline::Formula& formula, std::string_view mark,
+                                const outline::IntervalNotation& notation) {
+  return FormulaWriter(mark, notation).Write(formula);
 }
 
 std::string OutlineLatex(const outline::Document& lesson, const PrintSettings& settings) {
-  const FormulaWriter writer(settings.mark);
+  const FormulaWriter writer(settings.mark, settings.language->intervals);
   std::string out;
   for (std::size_t i = 0; i < lesson.blocks.size(); ++i)
     std::visit(BlockWriter{writer, settings.mark, out, i == 0}, lesson.blocks[i]);

@@ -13,7 +13,9 @@
 namespace solveur::study {
 
 // A formula for math mode; `mark` is the run's decimal mark.
-std::string OutlineFormulaLatex(const outline::Formula& formula, std::string_view mark);
+std::string OutlineFormulaLatex(
+    const outline::Formula& formula, std::string_view mark,
+    const outline::IntervalNotation& notation = outline::French().intervals);
 
 // Every block of the outline in its order, for a document's body.
 std::string OutlineLatex(const outline::Document& lesson, const PrintSettings& settings);

@@ -1,6 +1,5 @@
 #include "study/print/mathml_printer.h"
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -322,10 +321,8 @@ class MathMlWriter {
   // Between the ends of an interval and the elements of a set, the room
   // around it the operator's own.
   std::string Separator() const {
-    std::string_view separator = language_.intervals.separator;
-    separator.remove_prefix(std::min(separator.find_first_not_of(' '), separator.size()));
-    separator.remove_suffix(separator.size() - (separator.find_last_not_of(' ') + 1));
-    return "<mo lspace=\"0.3em\" rspace=\"0.3em\">" + XmlEscaped(separator) + "</mo>";
+    return "<mo lspace=\"0.3em\" rspace=\"0.3em\">" +
+           XmlEscaped(outline::Unspaced(language_.intervals.separator)) + "</mo>";
   }
 
   const outline::Language& language_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "study/lesson/picture_description.h"
 #include "study/lesson/sentence.h"
 #include "study/lesson/study_outline.h"
+#include "study/picture/parabola_frame.h"
+#include "study/picture/svg_printer.h"
+#include "study/print/latex_printer.h"
 #include "study/print/mathml_printer.h"
 #include "study/print/settings.h"
 #include "study/print/text_printer.h"
@@ -164,6 +168,8 @@ TEST(LanguageTable, PrintersWriteTheTablesNotation) {
   other.textHeading = "{heading}:";
   other.tableInterval = "between {from} and {to}";
   other.increasing = "rising";
+  other.parabolaTitle = "Parabola {equation}";
+  other.missesXAxis = "It never meets the x-axis.";
   const PrintSettings settings{",", &other};
   const Document document = OutlineOf("-1", "6", "-5", other);
 
@@ -180,6 +186,18 @@ TEST(LanguageTable, PrintersWriteTheTablesNotation) {
   for (const char* part : {"between 1 and 5", ">rising<", "<mo stretchy=\"false\">(</mo>",
                            "<mo lspace=\"0.3em\" rspace=\"0.3em\">,</mo>"})
     EXPECT_NE(page.find(part), std::string::npos) << part;
+
+  EXPECT_NE(OutlineLatex(document, settings).find("\\left(1 \\mathbin{,} 5\\right)"),
+            std::string::npos);
+
+  const StudyOutcome noRoot = StudyTrinomial("1", "0", "1", ",");
+  ASSERT_TRUE(noRoot.Studied());
+  const std::optional<ParabolaFrame> frame = FrameOf(noRoot.study);
+  ASSERT_TRUE(frame);
+  const std::string svg = ParabolaSvg(noRoot.study, *frame, settings);
+  for (const char* part :
+       {"<title id=\"parabole-titre\">Parabola y = x² + 1</title>", "It never meets the x-axis."})
+    EXPECT_NE(svg.find(part), std::string::npos) << part;
 }
 
 }  // namespace
