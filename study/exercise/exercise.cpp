@@ -3,8 +3,10 @@
 #include <iterator>
 #include <utility>
 
+#include "solver/utf8.h"
 #include "study/exercise/expression_reader.h"
 #include "study/exercise/token.h"
+#include "study/numbers/digit_groups.h"
 #include "study/numbers/exact_coefficient.h"
 
 namespace solveur::study::exercise {
@@ -45,6 +47,14 @@ bool NamesTheTrinomial(const std::vector<Token>& tokens) {
 }  // namespace
 
 std::variant<Exercise, ReadError> ReadExercise(std::string_view text, std::string_view mark) {
+  // Past a page of writing, a text is no exercise: refused before its
+  // tokens and tree take memory in proportion (some 80 bytes a character).
+  if (text.size() > kMaxExerciseLength && IsValidUtf8(text) &&
+      CodePoints(text) > kMaxExerciseLength)
+    return ReadError{"Le texte est trop long pour un exercice : " +
+                         GroupedDigits(std::to_string(kMaxExerciseLength), kNarrowSpace) +
+                         " caractères au plus",
+                     0};
   auto lexed = Tokenize(text, mark);
   if (const auto* error = std::get_if<ReadError>(&lexed)) return *error;
   const std::vector<Token>& tokens = std::get<std::vector<Token>>(lexed);

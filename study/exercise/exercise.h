@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ struct Exercise {
   Rational multiple = 1;                        // reduced = multiple × (P − Q)
   Relation reducedRelation = Relation::kEqual;  // turned when multiple < 0
 };
+
+// The longest text read, in characters: far more than a page.
+inline constexpr std::size_t kMaxExerciseLength = 100000;
 
 // Reads `text` (UTF-8) with `mark` as the decimal mark; "." is read as one
 // too, whatever the mark. Never throws for any text; its work is bounded by

@@ -1,5 +1,6 @@
 #include "study/exercise/token.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -156,8 +157,9 @@ class Lexer {
       return ReadError{"Le texte n'est pas écrit en UTF-8 valide",
                        CodePoints(text_.substr(0, valid)) + 1};
     std::vector<Token> tokens;
-    // No token is shorter than a character.
-    tokens.reserve(text_.size() + 1);
+    // Enough for an exercise's usual length without growing; a pasted
+    // megabyte grows as it goes rather than reserving a token per byte.
+    tokens.reserve(std::min<std::size_t>(text_.size() + 1, 64));
     while (at_ < text_.size()) {
       if (std::optional<ReadError> error = Next(tokens)) return *std::move(error);
     }

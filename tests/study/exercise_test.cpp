@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "solver/utf8.h"
 #include "study/exercise/method.h"
 #include "study/print/exact_text.h"
 #include "study/solution_set.h"
@@ -260,6 +261,16 @@ TEST(ExerciseBounds, DeepAndLongTextsAreAnswered) {
   const auto read = ReadExercise(sum + " = 0", ",");
   ASSERT_TRUE(std::holds_alternative<Exercise>(read));
   EXPECT_EQ(JsonRational(std::get<Exercise>(read).reduced[2]), "-1");
+}
+
+TEST(ExerciseBounds, APageIsTheLongestText) {
+  std::string text = "x² = 1";
+  text += std::string(kMaxExerciseLength - CodePoints(text), ' ');
+  EXPECT_TRUE(std::holds_alternative<Exercise>(ReadExercise(text, ",")));
+  const auto refused = ReadExercise(text + " ", ",");
+  ASSERT_TRUE(std::holds_alternative<ReadError>(refused));
+  EXPECT_EQ(std::get<ReadError>(refused).message,
+            "Le texte est trop long pour un exercice : 100\u202F000 caractères au plus");
 }
 
 TEST(ExerciseBounds, NumbersPastTheStudysLengthAreRefused) {
