@@ -10,7 +10,7 @@
 namespace solveur::study::outline {
 namespace {
 
-// The most digits of a fraction that a picture's label writes: 411/440.
+// The most digits of a fraction that the picture's labels write: 411/440.
 constexpr std::size_t kShortFractionDigits = 7;
 
 // A value as a lesson writes it, its sign before it.
@@ -25,12 +25,23 @@ Formula Named(Formula name, const Real& x, std::string_view mark) {
   return Row(std::move(name), Op(value.exact ? "=" : "≈"), Shown(value));
 }
 
-// "S(−3 ; −22)", "S ≈ (0,333 ; −0,333)".
+// q exactly where that is short: its decimal, or a fraction of a few
+// digits, −5/6; nothing where only a rounding is short.
+std::optional<Formula> ShortExact(const Rational& q, std::string_view mark) {
+  const LessonDecimal value = LessonDecimalOf(Real(q), mark);
+  if (value.exact) return Shown(value);
+  const std::size_t digits = boost::multiprecision::numerator(q).str().size() +
+                             boost::multiprecision::denominator(q).str().size();
+  if (digits > kShortFractionDigits) return std::nullopt;
+  return RationalFormula(q);
+}
+
+// "S(−3 ; −22)", "S(1/3 ; −1/3)", "S ≈ (0,143 ; −1,000)".
 Formula Point(std::string_view name, const Rational& x, const Rational& y, std::string_view mark) {
-  const LessonDecimal first = LessonDecimalOf(Real(x), mark),
-                      second = LessonDecimalOf(Real(y), mark);
-  Formula both = Row(Shown(first), Op(";"), Shown(second));
-  if (first.exact && second.exact) return Apply(name, std::move(both));
+  std::optional<Formula> first = ShortExact(x, mark), second = ShortExact(y, mark);
+  if (first && second) return Apply(name, Row(std::move(*first), Op(";"), std::move(*second)));
+  Formula both =
+      Row(Shown(LessonDecimalOf(Real(x), mark)), Op(";"), Shown(LessonDecimalOf(Real(y), mark)));
   return Row(Sym(name), Op("≈"), Brackets(std::move(both)));
 }
 
@@ -63,14 +74,10 @@ Formula VertexLabel(const QuadraticStudy& q, std::string_view mark) {
 }
 
 Formula AxisOfSymmetryLabel(const QuadraticStudy& q, std::string_view mark) {
-  // α is rational: where three places would round it, the fraction that
-  // the text writes, x = −5/6, if short enough to read at a glance.
-  const Rational& alpha = q.vertexX;
-  const std::size_t digits = boost::multiprecision::numerator(alpha).str().size() +
-                             boost::multiprecision::denominator(alpha).str().size();
-  if (IsExactDecimal(Real(alpha)) || digits > kShortFractionDigits)
-    return Named(Sym("x"), Real(alpha), mark);
-  return Row(Sym("x"), Op("="), RationalFormula(alpha));
+  // α is rational: exactly where that is short, x = −5/6, as the text.
+  std::optional<Formula> alpha = ShortExact(q.vertexX, mark);
+  if (!alpha) return Named(Sym("x"), Real(q.vertexX), mark);
+  return Row(Sym("x"), Op("="), std::move(*alpha));
 }
 
 std::string_view YAxisAwayWords(bool left, const Language& language) {

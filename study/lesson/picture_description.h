@@ -27,8 +27,9 @@ struct NamedRoot {
 // must have its coefficients.
 std::vector<NamedRoot> GraphRoots(const Study& study);
 
-// Degree 2: the vertex, "S(−3 ; −22)", "S ≈ (0,333 ; −0,333)", and the axis
-// of symmetry's equation, exact: "x = −3", "x = −5/6".
+// Degree 2: the vertex and the axis of symmetry's equation, exactly where
+// that is short: "S(−3 ; −22)", "S(1/3 ; −1/3)", "x = −5/6"; rounded
+// otherwise, "S ≈ (0,143 ; −1089,000)".
 Formula VertexLabel(const QuadraticStudy& q, std::string_view mark);
 Formula AxisOfSymmetryLabel(const QuadraticStudy& q, std::string_view mark);
 

@@ -54,9 +54,14 @@ double LabelCharacters(const outline::Formula& f) {
   return 0;
 }
 
+bool Stacked(const outline::Formula& formula) {
+  return formula.kind == Kind::kFraction ||
+         std::any_of(formula.children.begin(), formula.children.end(), Stacked);
+}
+
 void LabelLayout::Reserve(const outline::Formula& formula, const Place& place) {
   FrameLabel label{{}, {}, LabelRole::kTick, place.at, place.anchor, {}};
-  if (Fit(label, LabelCharacters(formula)) >= 0) soft_.push_back(label.box);
+  if (Fit(label, LabelCharacters(formula), Stacked(formula)) >= 0) soft_.push_back(label.box);
 }
 
 std::optional<FrameLabel> LabelLayout::Label(outline::Formula formula, LabelRole role,
@@ -73,6 +78,7 @@ std::optional<FrameLabel> LabelLayout::Words(std::string words, LabelRole role,
 
 std::optional<FrameLabel> LabelLayout::Best(FrameLabel label, double characters,
                                             const std::vector<Place>& places, bool optional) {
+  const bool stacked = Stacked(label.formula);
   std::optional<PictureBox> bestBox;
   Place bestPlace{};
   double bestCost = 0;
@@ -80,7 +86,7 @@ std::optional<FrameLabel> LabelLayout::Best(FrameLabel label, double characters,
   for (const Place& place : places) {
     label.at = place.at;
     label.anchor = place.anchor;
-    const double cost = Fit(label, characters);
+    const double cost = Fit(label, characters, stacked);
     if (cost < 0) continue;
     const double ranked = cost + order++ * 0.01;
     if (!bestBox || ranked < bestCost)
@@ -94,7 +100,7 @@ std::optional<FrameLabel> LabelLayout::Best(FrameLabel label, double characters,
   return label;
 }
 
-double LabelLayout::Fit(FrameLabel& label, double characters) const {
+double LabelLayout::Fit(FrameLabel& label, double characters, bool stacked) const {
   const double width = characters * kCharWidth;
   if (width + 6 > kPictureWidth) return -1;
   double left = label.anchor == Anchor::kStart    ? label.at.x
@@ -105,7 +111,10 @@ double LabelLayout::Fit(FrameLabel& label, double characters) const {
   label.at.x += shift;
   label.at.y = std::clamp(label.at.y, kLabelSize + 2, kPictureHeight - 4);
   // Digits rise about three quarters of the font size above the baseline.
-  label.box = {left - 2, label.at.y - kLabelSize * 0.75 - 1, left + width + 2, label.at.y + 3};
+  // A fraction that a printer stacks stands higher and lower.
+  const double rise = stacked ? kLabelSize * 1.4 : kLabelSize * 0.75;
+  const double drop = stacked ? kLabelSize : 3;
+  label.box = {left - 2, label.at.y - rise - 1, left + width + 2, label.at.y + drop};
   double cost = 0;
   for (const PictureBox& b : hard_) cost += b.Meets(label.box) ? kCovers : 0;
   if (label.role != LabelRole::kTick && label.role != LabelRole::kOrigin)

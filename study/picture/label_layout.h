@@ -45,6 +45,8 @@ inline constexpr double kCharWidth = 7;
 // either side, an exponent "E-7" the room of the "× 10⁻⁷" a typeset formula
 // shows.
 double LabelCharacters(const outline::Formula& formula);
+// Whether it holds a fraction, which a printer may stack on two lines.
+bool Stacked(const outline::Formula& formula);
 
 struct Place {
   PicturePoint at;
@@ -76,7 +78,7 @@ class LabelLayout {
   // Moves the label inside the picture and gives what it covers: kCovers
   // for each box it must not cover, 1 for each it should not; negative
   // where it is too wide for the picture.
-  double Fit(FrameLabel& label, double characters) const;
+  double Fit(FrameLabel& label, double characters, bool stacked) const;
   // The label at the best of `places`, its width in characters.
   std::optional<FrameLabel> Best(FrameLabel label, double characters,
                                  const std::vector<Place>& places, bool optional);

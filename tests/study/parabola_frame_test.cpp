@@ -292,7 +292,7 @@ TEST(ParabolaTikz, WritesNumbersAsLatexMath) {
         Written{"1", "6", "-13", ".", "{$x_{1} \\approx - 7.690$}"},
         Written{"1", "6", "-13", ",", "{$S(- 3 \\mathbin{;} - 22)$}"},
         Written{"3", "-2", "0", ",",
-                "{$S \\approx \\left(0{,}333 \\mathbin{;} - 0{,}333\\right)$}"},
+                "{$S\\left(\\dfrac{1}{3} \\mathbin{;} - \\dfrac{1}{3}\\right)$}"},
         Written{"1E-300", "1", "0", ",",
                 "{$S(- 5 \\times 10^{299} \\mathbin{;} - 2{,}5 \\times 10^{299})$}"},
         Written{"1E-7", "0", "1E-7", ",", "{$2 \\times 10^{-7}$}"},

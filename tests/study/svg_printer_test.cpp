@@ -146,14 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"3", "3", "3", {}, -0.5, 2.25, {"ne coupe pas"}},
         Case{"1", "0,2", "0,01", {-0.1}, -0.1, 0, {"un seul point", "x₀ = −0,1"}},
         Case{"0,5", "-1,5", "1", {1, 2}, 1.5, -0.125, {"x₁ = 1 et x₂ = 2"}},
-        // "≈" before what the picture rounds; the axis exactly.
+        // "≈" before what the picture rounds; the vertex and the axis exactly.
         Case{"3",
              "-2",
              "0",
              {0, 2.0 / 3},
              1.0 / 3,
              -1.0 / 3,
-             {"S ≈ (0,333 ; −0,333)", "x = 1/3", "x₁ = 0 et x₂ ≈ 0,667"}},
+             {"S(1/3 ; −1/3)", "x = 1/3", "x₁ = 0 et x₂ ≈ 0,667"}},
         // Far from the origin, tiny and huge: the frame follows the parabola.
         Case{"1", "-20", "99", {9, 11}, 10, -1, {}},
         Case{"1E-300", "1", "0", {-1e300, 0}, -5e299, -2.5e299, {"S(−5E299 ; −2,5E299)"}},
