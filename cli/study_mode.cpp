@@ -15,8 +15,10 @@
 #include "study/documents/latex_document.h"
 #include "study/documents/printable_study.h"
 #include "study/documents/worksheet.h"
+#include "study/lesson/sentence.h"
 #include "study/picture/svg_printer.h"
 #include "study/print/json_printer.h"
+#include "study/print/latex_printer.h"
 #include "study/print/text_printer.h"
 #include "study/study.h"
 
@@ -129,10 +131,15 @@ void StudyLine(std::string_view line, std::size_t number, StudyFormat format, st
     out += study::ErrorJson(kind, message);
   } else if (latex) {
     refused = true;
-    out += "\\subsection*{Ligne " + std::to_string(number) + "~: pas d'étude}\n" +
-           (exercise ? "L'exercice de cette ligne ne se lit pas~; "
-                     : "Les coefficients de cette ligne ne donnent pas d'étude~; ") +
-           "solveur-cli a écrit pourquoi sur sa sortie d'erreur.\n";
+    // The run's language, as its studies have it.
+    const study::PrintSettings settings{DecimalMark()};
+    const study::outline::Language& language = *settings.language;
+    const auto sentence = [&](std::string_view pattern, std::vector<study::outline::Slot> slots) {
+      return study::SentenceLatex(study::outline::Filled(pattern, std::move(slots)), settings);
+    };
+    out += "\\subsection*{" +
+           sentence(language.noStudyHeading, {{"number", std::to_string(number)}}) + "}\n" +
+           sentence(exercise ? language.exerciseUnread : language.coefficientsUnstudied, {}) + "\n";
     StandardError() << "solveur-cli : ligne " << number << " : " << message << '\n';
   } else {
     out +=
@@ -207,7 +214,8 @@ int RunStudyBatch(int in, int out, StudyFormat format) {
   };
   int code = 0;
   if (format == StudyFormat::kLatex) {
-    code = RunLines(in, out, answer, study::LatexPreamble(), study::LatexEnd());
+    code = RunLines(in, out, answer, study::LatexPreamble(*study::PrintSettings{}.language),
+                    study::LatexEnd());
   } else if (format == StudyFormat::kLatexFragment) {
     code = RunLines(in, out, answer, study::LatexPackagesComment());
   } else {

@@ -5,12 +5,14 @@
 
 namespace solveur::study {
 
-std::string LatexPreamble() {
+std::string LatexPreamble(const outline::Language& language) {
   return "\\documentclass[a4paper,11pt]{article}\n"
          "\\usepackage[T1]{fontenc}\n"
          "\\usepackage{lmodern}\n"
          "\\usepackage{babel}\n"
-         "\\babelprovide[import,main]{french}\n"
+         "\\babelprovide[import,main]{" +
+         std::string(language.babelLanguage) +
+         "}\n"
          "\\usepackage[margin=2cm]{geometry}\n"
          "\\usepackage{amsmath,amssymb}\n"
          "\\usepackage{tkz-tab}\n"
@@ -46,7 +48,8 @@ std::string StudyLatexBody(const outline::Document& lesson,
 std::string StudyLatexDocument(const outline::Document& lesson,
                                const std::optional<ParabolaFrame>& frame,
                                const PrintSettings& settings) {
-  return LatexPreamble() + StudyLatexBody(lesson, frame, settings) + std::string(LatexEnd());
+  return LatexPreamble(*settings.language) + StudyLatexBody(lesson, frame, settings) +
+         std::string(LatexEnd());
 }
 
 std::string StudyLatexFragment(const outline::Document& lesson,

@@ -14,8 +14,9 @@
 
 namespace solveur::study {
 
-// What a document needs before its first study, up to \begin{document}.
-std::string LatexPreamble();
+// What a document needs before its first study, up to \begin{document}, its
+// hyphenation and typography those of the lesson's language.
+std::string LatexPreamble(const outline::Language& language);
 
 // Closes what LatexPreamble opened.
 std::string_view LatexEnd();

@@ -6,6 +6,8 @@
 #include "study/documents/latex_document.h"
 #include "study/documents/printable_study.h"
 #include "study/lesson/outline.h"
+#include "study/lesson/sentence.h"
+#include "study/lesson/steps.h"
 #include "study/numbers/decimal.h"
 #include "study/print/latex_printer.h"
 #include "study/study.h"
@@ -133,11 +135,6 @@ Coefficients Pick(ExerciseKind kind, Draw& draw) {
   return {1, 0, 0};
 }
 
-// The statement's equation in LaTeX, its coefficients as typed.
-std::string Statement(const Coefficients& c, std::string_view mark) {
-  return OutlineFormulaLatex(outline::TrinomialFormula(c[0], c[1], c[2], mark), mark);
-}
-
 }  // namespace
 
 std::vector<Exercise> PickExercises(int count, std::uint64_t seed) {
@@ -173,30 +170,43 @@ std::string CoefficientText(const Rational& q, std::string_view mark) {
 std::string WorksheetLatex(int count, std::uint64_t seed, std::string_view mark) {
   const std::vector<Exercise> exercises = PickExercises(count, seed);
   std::string statements, corrections;
+  const PrintSettings sheet{mark};
+  const outline::Language& language = *sheet.language;
+  const auto sentence = [&](std::string_view pattern, std::vector<outline::Slot> slots) {
+    return SentenceLatex(outline::Filled(pattern, std::move(slots)), sheet);
+  };
   for (std::size_t i = 0; i < exercises.size(); ++i) {
     const Coefficients& c = exercises[i].coefficients;
     const std::string number = std::to_string(i + 1);
-    const std::string equation = Statement(c, mark);
     // A heading never alone at the foot of a page: with room for its first
     // lines, or on the next page.
-    statements += "\\needspace{4\\baselineskip}\n\\paragraph{Exercice " + number + "~:}\n";
+    statements += "\\needspace{4\\baselineskip}\n\\paragraph{" +
+                  sentence(language.exerciseHeading, {{"number", number}}) + "}\n";
+    outline::Formula trinomial = outline::TrinomialFormula(c[0], c[1], c[2], mark);
     if (c[0] == 0) {
-      statements += "Résoudre dans $\\mathbb{R}$ l'équation $" + equation +
-                    " = 0$, puis dresser le tableau de signes de $" + equation + "$.\n\n";
+      statements += sentence(language.firstDegreeExercise,
+                             {{"reals", outline::NumberSet("ℝ")},
+                              {"equation", outline::Equals(trinomial, outline::Num(0))},
+                              {"expression", std::move(trinomial)}});
     } else {
-      statements += "On considère le trinôme $f(x) = " + equation +
-                    "$. Résoudre dans $\\mathbb{R}$ l'équation $f(x) = 0$, puis dresser le "
-                    "tableau de signes et le tableau de variations de $f$.\n\n";
+      statements += sentence(language.secondDegreeExercise,
+                             {{"trinomial", outline::Equals(outline::Fx(), std::move(trinomial))},
+                              {"reals", outline::NumberSet("ℝ")},
+                              {"equation", outline::Equals(outline::Fx(), outline::Num(0))}});
     }
-    corrections += "\\needspace{10\\baselineskip}\n\\section*{Exercice " + number + "}\n";
+    statements += "\n\n";
+    corrections += "\\needspace{10\\baselineskip}\n\\section*{" +
+                   sentence(language.correctionHeading, {{"number", number}}) + "}\n";
     const Study study = StudyCoefficients(c, mark);
     const PrintableStudy p(study, true);
     corrections += StudyLatexBody(p.lesson, p.frame, p.settings);
   }
+  const auto title = [&](std::string_view text) {
+    return "\\begin{center}\\Large\\bfseries " + sentence(text, {}) + "\\end{center}\n";
+  };
   return "% Écrit par solveur-cli --worksheet " + std::to_string(count) + " --seed " +
-         std::to_string(seed) + "\n" + LatexPreamble() +
-         "\\begin{center}\\Large\\bfseries Second degré~: exercices\\end{center}\n" + statements +
-         "\\newpage\n\\begin{center}\\Large\\bfseries Corrigé\\end{center}\n" + corrections +
+         std::to_string(seed) + "\n" + LatexPreamble(language) + title(language.worksheetTitle) +
+         statements + "\\newpage\n" + title(language.correctionsTitle) + corrections +
          std::string(LatexEnd());
 }
 

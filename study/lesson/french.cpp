@@ -162,7 +162,8 @@ const Language& French() {
           "solveur-cli a écrit pourquoi sur sa sortie d'erreur.",
       .worksheetTitle = "Second degré : exercices",
       .correctionsTitle = "Corrigé",
-      .exerciseHeading = "Exercice {number}",
+      .exerciseHeading = "Exercice {number} :",
+      .correctionHeading = "Exercice {number}",
       .firstDegreeExercise =
           "Résoudre dans {reals} l'équation {equation}, puis dresser le "
           "tableau de signes de {expression}.",

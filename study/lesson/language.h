@@ -133,7 +133,8 @@ struct Language {
   std::string_view exerciseUnread;         // the line's exercise cannot be read
   std::string_view coefficientsUnstudied;  // the line's coefficients give no study
   std::string_view worksheetTitle, correctionsTitle;
-  std::string_view exerciseHeading;       // {number}
+  std::string_view exerciseHeading;       // {number}: an exercise's statement
+  std::string_view correctionHeading;     // {number}: its correction
   std::string_view firstDegreeExercise;   // {reals}, {equation}, {expression}
   std::string_view secondDegreeExercise;  // {trinomial}, {reals}, {equation}
 

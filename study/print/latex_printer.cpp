@@ -278,6 +278,14 @@ std::string BoundsRow(const FormulaWriter& w, const std::vector<Formula>& bounds
   return out;
 }
 
+std::string Sentence(const FormulaWriter& w, const std::vector<outline::Run>& runs,
+                     std::string_view mark) {
+  std::string text;
+  for (const outline::Run& run : runs)
+    text += run.formula ? "$" + w.Write(*run.formula) + "$" : LatexText(run.text, mark);
+  return text;
+}
+
 struct BlockWriter {
   const FormulaWriter& w;
   std::string_view mark;
@@ -288,9 +296,7 @@ struct BlockWriter {
     out += "\\subsubsection*{" + LatexText(h.text, mark) + "}\n";
   }
   void operator()(const outline::Paragraph& p) const {
-    std::string text;
-    for (const outline::Run& run : p.runs)
-      text += run.formula ? "$" + w.Write(*run.formula) + "$" : LatexText(run.text, mark);
+    const std::string text = Sentence(w, p.runs, mark);
     out += first ? "\\subsection*{" + text + "}\n" : text + "\n\n";
   }
   void operator()(const outline::Chain& c) const {
@@ -357,6 +363,12 @@ struct BlockWriter {
 std::string OutlineFormulaLatex(const outline::Formula& formula, std::string_view mark,
                                 const outline::IntervalNotation& notation) {
   return FormulaWriter(mark, notation).Write(formula);
+}
+
+std::string SentenceLatex(const std::vector<outline::Run>& runs, const PrintSettings& settings) {
+  // Words of the table alone, which hold no decimal: a mark that is a letter
+  // or a digit must not be read in them.
+  return Sentence(FormulaWriter(settings.mark, settings.language->intervals), runs, {});
 }
 
 std::string OutlineLatex(const outline::Document& lesson, const PrintSettings& settings) {

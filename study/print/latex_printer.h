@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "study/lesson/outline.h"
 #include "study/print/settings.h"
@@ -16,6 +17,10 @@ namespace solveur::study {
 std::string OutlineFormulaLatex(
     const outline::Formula& formula, std::string_view mark,
     const outline::IntervalNotation& notation = outline::French().intervals);
+
+// A sentence of the language's table, its words as text (the table's own,
+// which hold no decimal) and its formulas in math mode.
+std::string SentenceLatex(const std::vector<outline::Run>& runs, const PrintSettings& settings);
 
 // Every block of the outline in its order, for a document's body.
 std::string OutlineLatex(const outline::Document& lesson, const PrintSettings& settings);
