@@ -37,7 +37,8 @@ struct Real {
   Real(Rational p, Rational q, Integer r)
       : rational(std::move(p)), sqrtFactor(std::move(q)), sqrtOf(std::move(r)) {}
 
-  bool IsRational() const { return sqrtFactor == 0; }
+  // is_zero reads the numerator; "== 0" would compare two rationals by division.
+  bool IsRational() const { return sqrtFactor.is_zero(); }
   friend bool operator==(const Real&, const Real&) = default;
 };
 

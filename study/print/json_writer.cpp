@@ -1,5 +1,6 @@
 #include "study/print/json_writer.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -7,28 +8,51 @@
 
 namespace solveur::study {
 
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
+namespace {
+
+bool NeedsEscape(char ch) {
+  return ch == '"' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20;
+}
+
+// `text`, valid UTF-8, escaped onto `out`: the runs between escapes appended
+// whole.
+void AppendEscaped(std::string& out, std::string_view text) {
+  while (!text.empty()) {
+    const auto special = std::find_if(text.begin(), text.end(), NeedsEscape);
+    out.append(text.begin(), special);
+    if (special == text.end()) return;
+    const auto byte = static_cast<unsigned char>(*special);
+    if (*special == '"' || *special == '\\') {
+      out += '\\';
+      out += *special;
+    } else {
+      out += "\\u00";
+      out += "0123456789abcdef"[byte >> 4];
+      out += "0123456789abcdef"[byte & 15];
+    }
+    text.remove_prefix(static_cast<std::size_t>(special - text.begin()) + 1);
+  }
+}
+
+// `text` as a JSON string onto `out`, quotes included.
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
   while (!text.empty()) {
     const std::size_t valid = ValidUtf8Prefix(text);
-    for (char ch : text.substr(0, valid)) {
-      const auto byte = static_cast<unsigned char>(ch);
-      if (ch == '"' || ch == '\\') {
-        out += '\\';
-        out += ch;
-      } else if (byte < 0x20) {
-        out += "\\u00";
-        out += "0123456789abcdef"[byte >> 4];
-        out += "0123456789abcdef"[byte & 15];
-      } else {
-        out += ch;
-      }
-    }
+    AppendEscaped(out, text.substr(0, valid));
     if (valid == text.size()) break;
     out += "\\ufffd";
     text.remove_prefix(valid + 1);
   }
-  return out + "\"";
+  out += '"';
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view text) {
+  std::string out;
+  AppendJsonString(out, text);
+  return out;
 }
 
 void JsonWriter::BeforeValue() {
@@ -78,7 +102,7 @@ JsonWriter& JsonWriter::EndArray() {
 JsonWriter& JsonWriter::Key(std::string_view key) {
   assert(!empty_.empty() && !keyed_);
   BeforeValue();
-  out_ += JsonString(key);
+  AppendJsonString(out_, key);
   out_ += ": ";
   keyed_ = true;
   return *this;
@@ -86,7 +110,7 @@ JsonWriter& JsonWriter::Key(std::string_view key) {
 
 JsonWriter& JsonWriter::String(std::string_view text) {
   BeforeValue();
-  out_ += JsonString(text);
+  AppendJsonString(out_, text);
   return *this;
 }
 

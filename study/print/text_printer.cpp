@@ -50,53 +50,68 @@ bool HoldsFraction(const Formula& f) {
   return f.kind == Kind::kRow && std::any_of(f.children.begin(), f.children.end(), HoldsFraction);
 }
 
-// Formulas on one line, intervals and sets in the lesson's notation.
+// Formulas on one line, intervals and sets in the lesson's notation, each
+// appended to the line it stands in rather than returned and copied there.
 struct TextWriter {
   const outline::IntervalNotation& notation;
 
-  std::string Text(const Formula& f) const;
-  std::string Bracketed(const Formula& f, bool brackets) const {
-    return brackets ? "(" + Text(f) + ")" : Text(f);
+  void Write(const Formula& f, std::string& out) const;
+  void WriteBracketed(const Formula& f, bool brackets, std::string& out) const {
+    if (brackets) out += '(';
+    Write(f, out);
+    if (brackets) out += ')';
+  }
+  std::string Text(const Formula& f) const {
+    std::string out;
+    Write(f, out);
+    return out;
   }
 };
 
-std::string TextWriter::Text(const Formula& f) const {
+void TextWriter::Write(const Formula& f, std::string& out) const {
   switch (f.kind) {
-    case Kind::kRow: {
-      std::string out;
+    case Kind::kRow:
       for (std::size_t i = 0; i < f.children.size(); ++i) {
         const Formula& item = f.children[i];
         // An operator after another, or first, is a sign: −3, = −3.
         const bool sign =
             item.kind == Kind::kOperator && (i == 0 || f.children[i - 1].kind == Kind::kOperator);
-        out += item.kind == Kind::kOperator && !sign ? " " + item.text + " " : Text(item);
+        if (item.kind == Kind::kOperator && !sign) {
+          out.append(" ").append(item.text).append(" ");
+        } else {
+          Write(item, out);
+        }
       }
-      return out;
-    }
-    case Kind::kProduct: {
-      std::string out;
+      return;
+    case Kind::kProduct:
       for (std::size_t i = 0; i < f.children.size(); ++i) {
         const Formula& factor = f.children[i];
         // "1/2x" would read as 1/(2x).
         const bool last = i + 1 == f.children.size();
-        out += Bracketed(factor, (!last && factor.kind == Kind::kFraction) || IsSum(factor));
+        WriteBracketed(factor, (!last && factor.kind == Kind::kFraction) || IsSum(factor), out);
       }
-      return out;
-    }
+      return;
     case Kind::kNumber:
-      return GroupedDigits(f.text, kNarrowSpace);
+      out += GroupedDigits(f.text, kNarrowSpace);
+      return;
     case Kind::kDecimal:
-      return GroupedDecimal(f.text, kNarrowSpace);
+      out += GroupedDecimal(f.text, kNarrowSpace);
+      return;
     case Kind::kSymbol:
     case Kind::kOperator:
     case Kind::kNumberSet:
-      return f.text;
+      out += f.text;
+      return;
     case Kind::kFraction: {
       const Formula& top = f.children[0];
       const Formula& bottom = f.children[1];
-      return Bracketed(top, IsSum(top) || HoldsFraction(top)) + "/" +
-             Bracketed(bottom, !(bottom.kind == Kind::kNumber || bottom.kind == Kind::kDecimal ||
-                                 bottom.kind == Kind::kSymbol));
+      WriteBracketed(top, IsSum(top) || HoldsFraction(top), out);
+      out += '/';
+      WriteBracketed(bottom,
+                     !(bottom.kind == Kind::kNumber || bottom.kind == Kind::kDecimal ||
+                       bottom.kind == Kind::kSymbol),
+                     out);
+      return;
     }
     case Kind::kSquareRoot: {
       const Formula& inside = f.children[0];
@@ -106,42 +121,66 @@ std::string TextWriter::Text(const Formula& f) const {
       const bool atom = (inside.kind == Kind::kNumber || inside.kind == Kind::kDecimal ||
                          inside.kind == Kind::kSymbol) &&
                         text.find(kNarrowSpace) == std::string::npos;
-      return "√" + (atom ? text : "(" + text + ")");
+      out += "√";
+      if (atom) {
+        out += text;
+      } else {
+        out.append("(").append(text).append(")");
+      }
+      return;
     }
     case Kind::kPower: {
       const Formula& base = f.children[0];
       const Formula& exponent = f.children[1];
-      const std::string raised = IsDigits(exponent) ? Shifted(exponent.text, true)
-                                                    : "^" + Bracketed(exponent, !IsAtom(exponent));
-      return Bracketed(base, !IsAtom(base)) + raised;
+      WriteBracketed(base, !IsAtom(base), out);
+      if (IsDigits(exponent)) {
+        out += Shifted(exponent.text, true);
+      } else {
+        out += '^';
+        WriteBracketed(exponent, !IsAtom(exponent), out);
+      }
+      return;
     }
     case Kind::kSubscript: {
       const Formula& index = f.children[1];
-      return Text(f.children[0]) + (IsDigits(index) ? Shifted(index.text, false)
-                                                    : "_" + Bracketed(index, !IsAtom(index)));
+      Write(f.children[0], out);
+      if (IsDigits(index)) {
+        out += Shifted(index.text, false);
+      } else {
+        out += '_';
+        WriteBracketed(index, !IsAtom(index), out);
+      }
+      return;
     }
     case Kind::kBrackets:
-      return "(" + Text(f.children[0]) + ")";
+      WriteBracketed(f.children[0], true, out);
+      return;
     case Kind::kApply:
-      return Text(f.children[0]) + "(" + Text(f.children[1]) + ")";
+      Write(f.children[0], out);
+      WriteBracketed(f.children[1], true, out);
+      return;
     case Kind::kInfinity:
-      return "∞";
+      out += "∞";
+      return;
     case Kind::kInterval:
-      return std::string(f.fromClosed ? notation.closedFrom : notation.openFrom) +
-             Text(f.children[0]) + std::string(notation.separator) + Text(f.children[1]) +
-             std::string(f.toClosed ? notation.closedTo : notation.openTo);
-    case Kind::kSet: {
-      std::string out = "{";
+      out += f.fromClosed ? notation.closedFrom : notation.openFrom;
+      Write(f.children[0], out);
+      out += notation.separator;
+      Write(f.children[1], out);
+      out += f.toClosed ? notation.closedTo : notation.openTo;
+      return;
+    case Kind::kSet:
+      out += '{';
       for (std::size_t i = 0; i < f.children.size(); ++i) {
         if (i > 0) out += notation.separator;
-        out += Text(f.children[i]);
+        Write(f.children[i], out);
       }
-      return out + "}";
-    }
+      out += '}';
+      return;
     case Kind::kEmptySet:
-      return "∅";
+      out += "∅";
+      return;
   }
-  return "";
 }
 
 // Rows of cells as aligned columns.
@@ -212,7 +251,7 @@ std::string Line(const TextWriter& w, const outline::Chain& chain) {
   std::string out;
   for (std::size_t i = 0; i < chain.members.size(); ++i) {
     if (i > 0) out += chain.relations[i - 1] == outline::Relation::kEquals ? " = " : " ≈ ";
-    out += w.Text(chain.members[i]);
+    w.Write(chain.members[i], out);
   }
   return out;
 }
@@ -242,8 +281,13 @@ std::vector<std::string> OutlineLines(const outline::Document& document,
             lines.push_back(outline::FilledText(language.textHeading, {{"heading", b.text}}));
           } else if constexpr (std::is_same_v<B, outline::Paragraph>) {
             std::string line;
-            for (const outline::Run& run : b.runs)
-              line += run.formula ? w.Text(*run.formula) : run.text;
+            for (const outline::Run& run : b.runs) {
+              if (run.formula) {
+                w.Write(*run.formula, line);
+              } else {
+                line += run.text;
+              }
+            }
             lines.push_back(std::move(line));
           } else if constexpr (std::is_same_v<B, outline::Chain>) {
             lines.push_back(Line(w, b));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 
 namespace solveur::study {
@@ -82,6 +84,58 @@ TEST(Decimal, ThreePlacesWhereRounded) {
   for (const auto& c : cases) {
     EXPECT_EQ(IsExactDecimal(c.x), c.exact) << c.text;
     EXPECT_EQ(ThreePlaces(c.x, ","), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace solveur::study
+
+namespace solveur::study {
+namespace {
+
+// x·1000 to the nearest whole number, ties to even, by a route of its own:
+// exact division for a rational, and for p + q√r a root of r to a hundred
+// digits, far past where a random value would need them.
+Integer ReferenceThousandths(const Real& x) {
+  const Rational scaled = x.rational * 1000;
+  if (x.IsRational()) {
+    Integer q, r;
+    divide_qr(boost::multiprecision::numerator(scaled), boost::multiprecision::denominator(scaled),
+              q, r);
+    if (r < 0) r += boost::multiprecision::denominator(scaled), --q;
+    const Integer twice = 2 * r, d = boost::multiprecision::denominator(scaled);
+    return twice > d || (twice == d && bit_test(q, 0)) ? q + 1 : q;
+  }
+  const Integer digits = boost::multiprecision::pow(Integer(10), 100);
+  const Integer root = boost::multiprecision::sqrt(x.sqrtOf * digits * digits);
+  const Rational value = scaled + x.sqrtFactor * 1000 * Rational(root, digits) + Rational(1, 2);
+  Integer q, r;
+  divide_qr(boost::multiprecision::numerator(value), boost::multiprecision::denominator(value), q,
+            r);
+  return r < 0 ? q - 1 : q;
+}
+
+// The fast paths of numbers that fit in a machine word, held to exact
+// arithmetic on either side of the word's limit: numerators and denominators
+// of up to 70 bits, signs and square roots drawn at random.
+TEST(Decimal, WordSizedValuesRoundAsExactArithmeticDoes) {
+  std::mt19937_64 random(20270103);
+  const auto draw = [&](int bits) {
+    const int width = static_cast<int>(random() % static_cast<std::uint64_t>(bits)) + 1;
+    Integer n = Integer(random()) << 6 | Integer(random() % 64);
+    return (n >> (70 - width)) + 1;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const bool negative = random() % 2 == 0;
+    const Rational p(negative ? Integer(-draw(70)) : draw(70), draw(70));
+    Real x = p;
+    if (i % 2 == 1) {
+      const Integer r = Integer(random() % 997) * 2 + 3;  // odd, some not square-free: no matter
+      const Rational q(random() % 2 == 0 ? Integer(-draw(40)) : draw(40), draw(40));
+      if (boost::multiprecision::sqrt(r) * boost::multiprecision::sqrt(r) != r) x = Real(p, q, r);
+    }
+    SCOPED_TRACE(x.rational.str() + " + " + x.sqrtFactor.str() + "√" + x.sqrtOf.str());
+    EXPECT_EQ(Thousandths(x), ReferenceThousandths(x));
   }
 }
 
