@@ -78,6 +78,15 @@ class Solver {
     return JSON.parse(this.#string(this.#exports.solveur_study(...this.#texts([a, b, c, mark]))));
   }
 
+  // The exact study of an exercise typed as written, read with the mark: the
+  // study's object as Study gives it, with its "exercise", and either
+  // "coefficients", the three texts that the window is to be given, or
+  // "window_kept", why it cannot be; or {error: {kind: 'exercise', message,
+  // column}} for a text that does not read, the column from 1 or null.
+  Exercise(text, mark) {
+    return JSON.parse(this.#string(this.#exports.solveur_exercise(...this.#texts([text, mark]))));
+  }
+
   // What a box shows of `text`: the window's rule, on the string's own UTF-16
   // units, lone surrogates and all.
   ShownText(text) {

@@ -37,6 +37,56 @@ describe('the bridge, in Node.js with no page', () => {
     assert.equal(DecimalMark(), '');
   });
 
+  test("studies an exercise, and gives the window texts it answers as the study says, or why it cannot", () => {
+    const cases = [
+      // text, mark, the window's texts (null: kept), the method
+      ['(2x + 1)² = 9', ',', ['4', '4', '-8'], 'square_root'],
+      ['x/2 + x²/4 = 2', ',', ['0,25', '0,5', '-2'], 'discriminant'],
+      ['x/2 + x²/4 = 2', '.', ['0.25', '0.5', '-2'], 'discriminant'],
+      ['x/2 + x²/4 = 2', '٫', ['0٫25', '0٫5', '-2'], 'discriminant'],
+      // A mark that is a digit would read "0,25" otherwise: the safe form.
+      ['x/2 + x²/4 = 2', '5', ['25e-2', '5e-1', '-2'], 'discriminant'],
+      ['x(x − 3) ≥ 4', ',', ['1', '-3', '-4'], 'obvious_root'],
+      ['x² + 3x = x² − 6', ',', ['0', '3', '6'], 'first_degree'],
+      ['x/3 + x² = 1', ',', null, 'discriminant'],
+    ];
+    for (const [text, mark, coefficients, method] of cases) {
+      const study = solver.Exercise(text, mark);
+      assert.equal(study.exercise?.text, text);
+      assert.equal(study.exercise.method, method, text);
+      assert.ok(study.mathml.length > 0 && study.latex.length > 0, text);
+      if (coefficients === null) {
+        assert.equal(study.coefficients, undefined, text);
+        assert.equal(study.window_kept,
+                     "La fenêtre garde ses coefficients : b = 1/3 n'a pas d'écriture décimale finie, et elle ne lit que des nombres décimaux.");
+        continue;
+      }
+      assert.deepEqual(study.coefficients, coefficients, `${text} with ${mark}`);
+      // Typed into the window, they give what the study says the window shows.
+      const solved = solver.Solve(...coefficients, mark, ['', '', '', '']);
+      assert.deepEqual(solved.results, study.window.fields, `${text} with ${mark}`);
+    }
+  });
+
+  test('says why an exercise does not read, with its column', () => {
+    const cases = [
+      ['(2x + )² = 9', 'Il manque une expression avant « ) » (colonne 7).', 7],
+      ['x^99999999 = 1', 'L\'exposant 99999999 est trop grand : 64 au plus (colonne 3).', 3],
+      ['(x'.repeat(30000) + ' = 1', null, 'number'],
+      ['', null, null],
+    ];
+    for (const [text, message, column] of cases) {
+      const { error } = solver.Exercise(text, ',');
+      assert.equal(error?.kind, 'exercise', text.slice(0, 20));
+      if (message !== null) assert.equal(error.message, message);
+      else assert.match(error.message, /\.$/);
+      if (column === 'number') assert.equal(typeof error.column, 'number');
+      else if (typeof column === 'number') assert.equal(error.column, column);
+    }
+    // The module goes on answering after them.
+    assert.deepEqual(solver.Exercise('x² = 4', ',').coefficients, ['1', '0', '-4']);
+  });
+
   test("reads a mark as a solve does: one character, else '.'", () => {
     for (const [mark, read] of [[',', ','], ['٫', '٫'], ['', '.'], [',,', '.'], ['😀', '😀']]) {
       assert.equal(solver.MarkRead(mark), read, JSON.stringify(mark));

@@ -5,13 +5,15 @@
 // and the solve's written bits, valid until the next call. The page also
 // takes the rules and texts it shares with the window from here: what a box
 // shows of a long text, and the result fields' labels; and the exact study
-// that it shows beside the window, with solveur_study.
+// that it shows beside the window, with solveur_study, or of an exercise
+// typed as written, with solveur_exercise.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "solver/arithmetic.h"
 #include "solver/decimal_mark.h"
@@ -19,11 +21,15 @@
 #include "solver/solve_equation.h"
 #include "study/documents/latex_document.h"
 #include "study/documents/printable_study.h"
+#include "study/numbers/decimal.h"
+#include "study/numbers/exact_coefficient.h"
 #include "study/picture/svg_printer.h"
+#include "study/print/exact_text.h"
 #include "study/print/json_printer.h"
 #include "study/print/json_writer.h"
 #include "study/print/mathml_printer.h"
 #include "study/study.h"
+#include "study/window_check.h"
 
 namespace {
 
@@ -41,6 +47,57 @@ std::string gStudy;
 
 std::uint32_t Address(const void* data) {
   return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(data));
+}
+
+// The study's members as the page shows them: the JSON's, the section, the
+// parabola and the LaTeX fragment, from one outline and one frame.
+void PageStudyMembers(solveur::study::JsonWriter& json, const solveur::study::Study& study) {
+  const solveur::study::PrintableStudy p(study, true);
+  solveur::study::StudyMembers(json, p.study, p.lesson, p.settings);
+  json.Key("mathml").String(solveur::study::OutlineMathMl(p.lesson, p.settings));
+  json.Key("svg").String(p.frame ? solveur::study::ParabolaSvg(p.study, *p.frame, p.settings)
+                                 : std::string());
+  json.Key("latex").String(solveur::study::StudyLatexFragment(p.lesson, p.frame, p.settings));
+}
+
+// Why the window cannot be given an exercise's reduced coefficients, which
+// it would otherwise show: the first that is no finite decimal, or else its
+// range.
+std::string WindowKeptReason(const std::array<solveur::study::Rational, 3>& reduced) {
+  const std::string kept = "La fenêtre garde ses coefficients : ";
+  for (std::size_t i = 0; i < reduced.size(); ++i) {
+    if (solveur::study::ExactCoefficientText(reduced[i], ".")) continue;
+    return kept + "abc"[i] + " = " + solveur::study::RationalText(reduced[i]) +
+           " n'a pas d'écriture décimale finie, et elle ne lit que des nombres décimaux.";
+  }
+  return kept + "elle ne peut pas lire ces valeurs exactement.";
+}
+
+// The texts to type into the window for an exercise's reduced form: as a
+// lesson writes the decimals ("0,25"), where they read back as the same
+// values and the window answers them as it answers the study's own texts
+// ("25e-2", safe under any mark), which the window takes otherwise.
+std::array<std::string, 3> WindowTexts(const solveur::study::Study& study) {
+  std::array<std::string, 3> plain;
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    const solveur::study::Rational& value = (*study.coefficients)[i];
+    auto text = solveur::study::ExactDecimal(value, study.mark);
+    if (!text) return study.texts;
+    const auto read = solveur::study::ReadExactCoefficient(*text, study.mark);
+    if (!read.accepted || read.tooLong || read.value != value) return study.texts;
+    plain[i] = std::move(*text);
+  }
+  const solveur::study::WindowAnswer answer =
+      solveur::study::AskWindow(plain[0], plain[1], plain[2], study.mark);
+  if (answer.fields != study.window.fields || answer.error != study.window.error)
+    return study.texts;
+  return plain;
+}
+
+// The reader's sentence with its column, as solveur-cli writes it.
+std::string ReadErrorSentence(const solveur::study::exercise::ReadError& error) {
+  if (error.column == 0) return solveur::ErrorBoxText(error.message);
+  return error.message + " (colonne " + std::to_string(error.column) + ").";
 }
 
 }  // namespace
@@ -144,16 +201,49 @@ extern "C" {
   if (!outcome.Studied()) {
     gStudy = solveur::study::ErrorJson(outcome.error, outcome.message);
   } else {
-    // The outline and the frame once, for the four printers.
-    const solveur::study::PrintableStudy p(outcome.study, true);
     solveur::study::JsonWriter json;
-    solveur::study::StudyMembers(json.BeginObject(), p.study, p.lesson, p.settings);
-    json.Key("mathml").String(solveur::study::OutlineMathMl(p.lesson, p.settings));
-    json.Key("svg").String(p.frame ? solveur::study::ParabolaSvg(p.study, *p.frame, p.settings)
-                                   : std::string());
-    json.Key("latex").String(solveur::study::StudyLatexFragment(p.lesson, p.frame, p.settings));
+    PageStudyMembers(json.BeginObject(), outcome.study);
     gStudy = json.EndObject().Take();
   }
+  gTable[0] = Address(gStudy.data());
+  gTable[1] = static_cast<std::uint32_t>(gStudy.size());
+  return gTable.data();
+}
+
+// Reads and studies the exercise in the input, `text` bytes of UTF-8, then
+// the decimal mark as for solveur_solve. Gives the address and size of one
+// JSON object: the study's, as solveur_study gives it (the "exercise" key
+// among its members), with "coefficients", the three texts to type into the
+// window, or "window_kept", the sentence that says why the window cannot be
+// given them; or {"error": {"kind": "exercise", "message": the sentence with
+// its column, "column": from 1, or null}}.
+[[clang::export_name("solveur_exercise")]] const std::uint32_t* SolveurExercise(
+    std::uint32_t text, std::uint32_t mark) {
+  const std::string_view input = gInput;
+  solveur::ReadDecimalMark(input.substr(text, mark));
+  const auto studied = solveur::study::StudyExercise(input.substr(0, text), solveur::DecimalMark());
+  solveur::study::JsonWriter json;
+  if (const auto* error = std::get_if<solveur::study::exercise::ReadError>(&studied)) {
+    json.BeginObject().Key("error").BeginObject().Key("kind").String("exercise");
+    json.Key("message").String(ReadErrorSentence(*error)).Key("column");
+    if (error->column == 0) {
+      json.Null();
+    } else {
+      json.Integer(static_cast<long long>(error->column));
+    }
+    json.EndObject();
+  } else {
+    const auto& study = std::get<solveur::study::Study>(studied);
+    PageStudyMembers(json.BeginObject(), study);
+    if (study.windowAsked) {
+      json.Key("coefficients").BeginArray();
+      for (const std::string& coefficient : WindowTexts(study)) json.String(coefficient);
+      json.EndArray();
+    } else {
+      json.Key("window_kept").String(WindowKeptReason(study.exercise->reduced));
+    }
+  }
+  gStudy = json.EndObject().Take();
   gTable[0] = Address(gStudy.data());
   gTable[1] = static_cast<std::uint32_t>(gStudy.size());
   return gTable.data();
