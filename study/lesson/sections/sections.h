@@ -1,5 +1,5 @@
 // The lesson's sections, each written where it belongs in the lesson's order
-// (study/lesson/outline.cpp). A new section is declared here, written in a
+// (study/lesson/study_outline.cpp). A new section is declared here, written in a
 // file of its own beside the others, and called from the outline's order.
 #pragma once
 
