@@ -52,9 +52,10 @@ inline std::uint64_t WordPowerOfTen(int exponent) {
   return power;
 }
 
-// The digits of |n|: "250" for −250.
-inline std::string DigitsOf(const Integer& n) {
-  if (const std::optional<std::uint64_t> word = WordOf(n)) {
+// The digits of |n|: "250" for −250; n an Integer or a rational's part.
+template <class Number>
+std::string DigitsOf(const Number& n) {
+  if (const std::optional<std::uint64_t> word = WordOf(n.backend())) {
     char digits[20];
     return std::string(digits, std::to_chars(digits, digits + sizeof digits, *word).ptr);
   }

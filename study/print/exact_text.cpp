@@ -1,6 +1,7 @@
 #include "study/print/exact_text.h"
 
 #include "study/lesson/outline.h"
+#include "study/numbers/machine_word.h"
 #include "study/print/text_printer.h"
 
 namespace solveur::study {
@@ -12,9 +13,9 @@ std::string RealText(const Real& x) { return FormulaText(outline::RealFormula(x)
 std::string BoundText(const Bound& bound) { return FormulaText(outline::BoundFormula(bound)); }
 
 std::string JsonRational(const Rational& q) {
-  std::string text = boost::multiprecision::numerator(q).str();
-  if (boost::multiprecision::denominator(q) != 1)
-    text += "/" + boost::multiprecision::denominator(q).str();
+  std::string text = q.sign() < 0 ? "-" : "";
+  text += DigitsOf(NumeratorOf(q));
+  if (DenominatorOf(q) != 1) text.append("/").append(DigitsOf(DenominatorOf(q)));
   return text;
 }
 

@@ -1,7 +1,8 @@
 #include "study/print/json_writer.h"
 
-#include <algorithm>
 #include <cassert>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "solver/utf8.h"
@@ -14,23 +15,46 @@ bool NeedsEscape(char ch) {
   return ch == '"' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20;
 }
 
+// Whether any of the eight bytes of `word` needs escaping: a control
+// character, a quote or a backslash (bytes of 0x80 and more never do).
+bool AnyNeedsEscape(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+  const auto zeroByte = [&](std::uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+  const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighs;
+  return (control | zeroByte(word ^ (kOnes * '"')) | zeroByte(word ^ (kOnes * '\\'))) != 0;
+}
+
+// The length of the run at the start of `text` that needs no escape, eight
+// bytes at a time: a study's long texts (its MathML, SVG, LaTeX) are nearly
+// all such runs.
+std::size_t PlainRun(std::string_view text) {
+  std::size_t i = 0;
+  for (std::uint64_t word; i + 8 <= text.size(); i += 8) {
+    std::memcpy(&word, text.data() + i, 8);
+    if (AnyNeedsEscape(word)) break;
+  }
+  while (i < text.size() && !NeedsEscape(text[i])) ++i;
+  return i;
+}
+
 // `text`, valid UTF-8, escaped onto `out`: the runs between escapes appended
 // whole.
 void AppendEscaped(std::string& out, std::string_view text) {
   while (!text.empty()) {
-    const auto special = std::find_if(text.begin(), text.end(), NeedsEscape);
-    out.append(text.begin(), special);
-    if (special == text.end()) return;
-    const auto byte = static_cast<unsigned char>(*special);
-    if (*special == '"' || *special == '\\') {
+    const std::size_t plain = PlainRun(text);
+    out.append(text.substr(0, plain));
+    if (plain == text.size()) return;
+    const char special = text[plain];
+    const auto byte = static_cast<unsigned char>(special);
+    if (special == '"' || special == '\\') {
       out += '\\';
-      out += *special;
+      out += special;
     } else {
       out += "\\u00";
       out += "0123456789abcdef"[byte >> 4];
       out += "0123456789abcdef"[byte & 15];
     }
-    text.remove_prefix(static_cast<std::size_t>(special - text.begin()) + 1);
+    text.remove_prefix(plain + 1);
   }
 }
 

@@ -62,3 +62,38 @@ TEST(JsonWriter, EscapesKeysAndStrings) {
 
 }  // namespace
 }  // namespace solveur::study
+
+namespace solveur::study {
+namespace {
+
+// Long texts are scanned eight bytes at a time: each byte that needs an
+// escape is found at every place within and across those eight, beside
+// UTF-8 and bytes just above and below the ones that need it.
+TEST(JsonWriter, FindsEachEscapeWhereverItFalls) {
+  const std::string fill = "a é, ~!#[]\x7f\x20";  // plain, UTF-8, and neighbours of the escaped
+  for (const char special : {'"', '\\', '\x00', '\x1f', '\n'}) {
+    for (std::size_t at = 0; at < 24; ++at) {
+      std::string text;
+      while (text.size() < 40) text += fill;
+      if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;  // inside é
+      text.insert(at, 1, special);
+      std::string expected = "\"";
+      for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '"' || ch == '\\') {
+          expected += {'\\', ch};
+        } else if (byte < 0x20) {
+          expected += "\\u00";
+          expected += "0123456789abcdef"[byte >> 4];
+          expected += "0123456789abcdef"[byte & 15];
+        } else {
+          expected += ch;
+        }
+      }
+      EXPECT_EQ(JsonString(text), expected + "\"") << at;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace solveur::study
