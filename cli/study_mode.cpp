@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <new>
 #include <random>
 #include <system_error>
@@ -134,8 +135,9 @@ void StudyLine(std::string_view line, std::size_t number, StudyFormat format, st
     // The run's language, as its studies have it.
     const study::PrintSettings settings{DecimalMark()};
     const study::outline::Language& language = *settings.language;
-    const auto sentence = [&](std::string_view pattern, std::vector<study::outline::Slot> slots) {
-      return study::SentenceLatex(study::outline::Filled(pattern, std::move(slots)), settings);
+    const auto sentence = [&](std::string_view pattern,
+                              std::initializer_list<study::outline::Slot> slots) {
+      return study::SentenceLatex(study::outline::Filled(pattern, slots), settings);
     };
     out += "\\subsection*{" +
            sentence(language.noStudyHeading, {{"number", std::to_string(number)}}) + "}\n" +

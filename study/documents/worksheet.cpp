@@ -1,5 +1,6 @@
 #include "study/documents/worksheet.h"
 
+#include <initializer_list>
 #include <random>
 #include <utility>
 
@@ -172,8 +173,8 @@ std::string WorksheetLatex(int count, std::uint64_t seed, std::string_view mark)
   std::string statements, corrections;
   const PrintSettings sheet{mark};
   const outline::Language& language = *sheet.language;
-  const auto sentence = [&](std::string_view pattern, std::vector<outline::Slot> slots) {
-    return SentenceLatex(outline::Filled(pattern, std::move(slots)), sheet);
+  const auto sentence = [&](std::string_view pattern, std::initializer_list<outline::Slot> slots) {
+    return SentenceLatex(outline::Filled(pattern, slots), sheet);
   };
   for (std::size_t i = 0; i < exercises.size(); ++i) {
     const Coefficients& c = exercises[i].coefficients;

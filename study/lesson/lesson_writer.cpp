@@ -20,8 +20,12 @@ void LessonWriter::WriteHeading(std::string_view heading) {
   blocks_.push_back(Heading{std::string(heading)});
 }
 
-void LessonWriter::WriteSentence(std::string_view pattern, std::vector<Slot> slots) {
-  blocks_.push_back(Paragraph{Filled(pattern, std::move(slots))});
+void LessonWriter::WriteSentence(std::string_view pattern, std::initializer_list<Slot> slots) {
+  blocks_.push_back(Paragraph{Filled(pattern, slots)});
+}
+
+void LessonWriter::WriteSentence(std::string_view pattern, const std::vector<Slot>& slots) {
+  blocks_.push_back(Paragraph{Filled(pattern, slots)});
 }
 
 void LessonWriter::WriteBlock(Block block) { blocks_.push_back(std::move(block)); }

@@ -3,6 +3,7 @@
 // once, before the sections.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -29,7 +30,8 @@ class LessonWriter {
 
   void WriteHeading(std::string_view heading);
   // One of the language's sentences, its placeholders filled by `slots`.
-  void WriteSentence(std::string_view pattern, std::vector<Slot> slots = {});
+  void WriteSentence(std::string_view pattern, std::initializer_list<Slot> slots = {});
+  void WriteSentence(std::string_view pattern, const std::vector<Slot>& slots);
   void WriteBlock(Block block);
 
   // Appends x exactly, then its decimal: "= 0,5" when exact, "≈ 0,333"

@@ -104,9 +104,9 @@ Paragraph PictureDescription(const Study& study, const PictureView& view,
   const Rational& c = (*study.coefficients)[2];
   const std::vector<NamedRoot> roots = GraphRoots(study);
   std::vector<Run> runs;
-  const auto say = [&](std::string_view sentence, std::vector<Slot> slots = {}) {
+  const auto say = [&](std::string_view sentence, std::initializer_list<Slot> slots = {}) {
     if (!runs.empty()) runs.push_back(Run{std::string(language.sentenceSeparator), std::nullopt});
-    for (Run& run : Filled(sentence, std::move(slots))) runs.push_back(std::move(run));
+    for (Run& run : Filled(sentence, slots)) runs.push_back(std::move(run));
   };
   if (study.degree == 2) {
     const QuadraticStudy& q = *study.quadratic;

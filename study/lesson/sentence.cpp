@@ -35,10 +35,18 @@ Slot::Slot(std::string_view name, std::string words)
     : name(name), runs{Run{std::move(words), std::nullopt}} {}
 Slot::Slot(std::string_view name, std::vector<Run> runs) : name(name), runs(std::move(runs)) {}
 
-std::vector<Run> Filled(std::string_view pattern, std::vector<Slot> slots) {
+namespace {
+
+std::vector<Run> FilledFrom(std::string_view pattern, const Slot* first, const Slot* last) {
   std::vector<Run> runs;
+  runs.reserve(2 * static_cast<std::size_t>(last - first) + 1);
   while (!pattern.empty()) {
-    const std::size_t at = pattern.find_first_of("{$");
+    // Not find_first_of, which calls memchr once per character.
+    const auto opening =
+        std::find_if(pattern.begin(), pattern.end(), [](char c) { return c == '{' || c == '$'; });
+    const std::size_t at = opening == pattern.end()
+                               ? std::string_view::npos
+                               : static_cast<std::size_t>(opening - pattern.begin());
     AddWords(runs, pattern.substr(0, at));
     if (at == std::string_view::npos) break;
     const char open = pattern[at];
@@ -50,9 +58,9 @@ std::vector<Run> Filled(std::string_view pattern, std::vector<Slot> slots) {
     const std::string_view name = pattern.substr(at + 1, end - at - 1);
     if (open == '$') {
       runs.push_back(Run{{}, Sym(name)});
-    } else if (const auto slot = std::find_if(slots.begin(), slots.end(),
-                                              [&](const Slot& s) { return s.name == name; });
-               slot != slots.end()) {
+    } else if (const Slot* slot =
+                   std::find_if(first, last, [&](const Slot& s) { return s.name == name; });
+               slot != last) {
       // Moved out, unless the pattern names it again.
       const bool again = pattern.find(pattern.substr(at, end - at + 1), end) != pattern.npos;
       for (Run& run : slot->runs) AddRun(runs, again ? Run(run) : std::move(run));
@@ -64,10 +72,19 @@ std::vector<Run> Filled(std::string_view pattern, std::vector<Slot> slots) {
   return runs;
 }
 
-std::string FilledText(std::string_view pattern, std::vector<Slot> slots) {
+}  // namespace
+
+std::vector<Run> Filled(std::string_view pattern, std::initializer_list<Slot> slots) {
+  return FilledFrom(pattern, slots.begin(), slots.end());
+}
+
+std::vector<Run> Filled(std::string_view pattern, const std::vector<Slot>& slots) {
+  return FilledFrom(pattern, slots.data(), slots.data() + slots.size());
+}
+
+std::string FilledText(std::string_view pattern, std::initializer_list<Slot> slots) {
   std::string text;
-  for (const Run& run : Filled(pattern, std::move(slots)))
-    text += run.formula ? run.formula->text : run.text;
+  for (const Run& run : Filled(pattern, slots)) text += run.formula ? run.formula->text : run.text;
   return text;
 }
 

@@ -3,6 +3,7 @@
 // replaced by what the section gives for it.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,17 +18,21 @@ struct Slot {
   Slot(std::string_view name, std::string words);
   Slot(std::string_view name, std::vector<Run> runs);
   std::string_view name;
-  std::vector<Run> runs;
+  // Moved into the sentence that names it, even from a braced list, whose
+  // elements are const: a sentence's formulas are never copied.
+  mutable std::vector<Run> runs;
 };
 
 // The pattern's runs, its words between the placeholders, "$f$" as the
-// symbol f. A placeholder that no slot names is left as written, so that a
+// symbol f; each slot's runs are moved in (copied where the pattern names it
+// twice). A placeholder that no slot names is left as written, so that a
 // slip in a language's table shows in the text instead of losing it.
-std::vector<Run> Filled(std::string_view pattern, std::vector<Slot> slots);
+std::vector<Run> Filled(std::string_view pattern, std::initializer_list<Slot> slots);
+std::vector<Run> Filled(std::string_view pattern, const std::vector<Slot>& slots);
 
 // The same for a sentence of words alone (the window's remark): every slot
 // holds words.
-std::string FilledText(std::string_view pattern, std::vector<Slot> slots);
+std::string FilledText(std::string_view pattern, std::initializer_list<Slot> slots);
 
 // Formulas one space apart, as a line too short for them may break between
 // them: "x ∈ ]−∞ ; 1[ ∪ ]2 ; +∞[".

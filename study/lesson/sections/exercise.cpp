@@ -97,8 +97,8 @@ class ExerciseWriter {
 
  private:
   void Add(Block block) { lesson_.WriteBlock(std::move(block)); }
-  void Say(std::string_view sentence, std::vector<Slot> slots = {}) {
-    lesson_.WriteSentence(sentence, std::move(slots));
+  void Say(std::string_view sentence, std::initializer_list<Slot> slots = {}) {
+    lesson_.WriteSentence(sentence, slots);
   }
 
   // Steps joined by ⇔, each left out where it repeats the one before.
