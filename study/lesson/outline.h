@@ -83,8 +83,9 @@ struct WindowRemark {
 
 using Block = std::variant<Heading, Paragraph, Chain, SignTable, VariationTable, WindowRemark>;
 
+// The run's decimal mark, in which every kDecimal is written, reaches the
+// printers through their settings (print/settings.h), not the document.
 struct Document {
-  std::string mark;  // the run's decimal mark, as in every kDecimal
   std::vector<Block> blocks;
 };
 

@@ -29,10 +29,13 @@ void AddRun(std::vector<Run>& runs, Run run) {
 
 }  // namespace
 
-Slot::Slot(std::string_view name, Formula formula)
-    : name(name), runs{Run{{}, std::move(formula)}} {}
-Slot::Slot(std::string_view name, std::string words)
-    : name(name), runs{Run{std::move(words), std::nullopt}} {}
+// Each run moved in: a braced list would copy it, formula and all.
+Slot::Slot(std::string_view name, Formula formula) : name(name) {
+  runs.push_back(Run{{}, std::move(formula)});
+}
+Slot::Slot(std::string_view name, std::string words) : name(name) {
+  runs.push_back(Run{std::move(words), std::nullopt});
+}
 Slot::Slot(std::string_view name, std::vector<Run> runs) : name(name), runs(std::move(runs)) {}
 
 namespace {

@@ -38,7 +38,6 @@ void MoveInto(std::vector<Block>& blocks, std::vector<Block> more) {
 
 Document StudyOutline(const Study& study, const Language& language) {
   Document document;
-  document.mark = study.mark;
   // An exercise's own sections first, its conclusion last.
   LessonWriter exercise(study, language);
   if (study.exercise) WriteExercise(exercise);

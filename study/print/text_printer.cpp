@@ -17,7 +17,7 @@ using outline::Formula;
 using Kind = outline::Formula::Kind;
 
 // Digits raised or lowered: x², x₁.
-std::string Shifted(std::string_view digits, bool up) {
+std::string ScriptDigits(std::string_view digits, bool up) {
   static constexpr std::string_view kUp[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
   static constexpr std::string_view kDown[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
   std::string out;
@@ -45,9 +45,12 @@ bool IsSum(const Formula& f) {
   return false;
 }
 
-bool HoldsFraction(const Formula& f) {
+// Whether `f` is a fraction, or a row with one among its terms (not deeper:
+// a fraction inside brackets is already bracketed).
+bool IsOrHasFractionTerm(const Formula& f) {
   if (f.kind == Kind::kFraction) return true;
-  return f.kind == Kind::kRow && std::any_of(f.children.begin(), f.children.end(), HoldsFraction);
+  return f.kind == Kind::kRow &&
+         std::any_of(f.children.begin(), f.children.end(), IsOrHasFractionTerm);
 }
 
 // Formulas on one line, intervals and sets in the lesson's notation, each
@@ -105,7 +108,7 @@ void TextWriter::Write(const Formula& f, std::string& out) const {
     case Kind::kFraction: {
       const Formula& top = f.children[0];
       const Formula& bottom = f.children[1];
-      WriteBracketed(top, IsSum(top) || HoldsFraction(top), out);
+      WriteBracketed(top, IsSum(top) || IsOrHasFractionTerm(top), out);
       out += '/';
       WriteBracketed(bottom,
                      !(bottom.kind == Kind::kNumber || bottom.kind == Kind::kDecimal ||
@@ -134,7 +137,7 @@ void TextWriter::Write(const Formula& f, std::string& out) const {
       const Formula& exponent = f.children[1];
       WriteBracketed(base, !IsAtom(base), out);
       if (IsDigits(exponent)) {
-        out += Shifted(exponent.text, true);
+        out += ScriptDigits(exponent.text, true);
       } else {
         out += '^';
         WriteBracketed(exponent, !IsAtom(exponent), out);
@@ -145,7 +148,7 @@ void TextWriter::Write(const Formula& f, std::string& out) const {
       const Formula& index = f.children[1];
       Write(f.children[0], out);
       if (IsDigits(index)) {
-        out += Shifted(index.text, false);
+        out += ScriptDigits(index.text, false);
       } else {
         out += '_';
         WriteBracketed(index, !IsAtom(index), out);

@@ -32,7 +32,6 @@ Document ProductTable() {
        {false, true, false, false}},
   };
   Document document;
-  document.mark = ",";
   document.blocks.push_back(std::move(table));
   return document;
 }

@@ -26,7 +26,7 @@ std::string LongDigits(std::initializer_list<std::string_view> groups) {
   return out;
 }
 
-TEST(LatexOutline, WritesEachKindOfFormula) {
+TEST(LatexPrinter, WritesEachKindOfFormula) {
   Formula open = Node(Formula::Kind::kInterval,
                       {BoundFormula(Bound::MinusInfinity()), RealFormula(Real(-3, -1, 22))});
   open.toClosed = true;
@@ -78,9 +78,8 @@ TEST(LatexOutline, WritesEachKindOfFormula) {
 
 // tkz-tab's arguments from the tables' blocks: a zero at each root, the
 // signs between, and the extremum high or low as the arrows meet.
-TEST(LatexOutline, WritesTheTablesWithTkzTab) {
+TEST(LatexPrinter, WritesTheTablesWithTkzTab) {
   Document document;
-  document.mark = ",";
   document.blocks.push_back(
       SignTable{Fx(),
                 {BoundFormula(Bound::MinusInfinity()), RationalFormula(Rational(-3, 2)), Num(2),
@@ -105,9 +104,8 @@ TEST(LatexOutline, WritesTheTablesWithTkzTab) {
 // chain stands on a line of its own, a long or wide one as a paragraph that
 // TeX may break, a wide product between its factors; words escaped, the
 // space before a colon unbreakable.
-TEST(LatexOutline, WritesChainsAndSentences) {
+TEST(LatexPrinter, WritesChainsAndSentences) {
   Document document;
-  document.mark = "#";
   document.blocks.push_back(outline::Paragraph{{outline::Run{"Étude", std::nullopt}}});
   document.blocks.push_back(outline::Heading{"Discriminant"});
   document.blocks.push_back(Chain{{Sym("Δ"), Num(88)}, {Relation::kEquals}});
