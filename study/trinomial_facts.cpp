@@ -1,6 +1,7 @@
 #include "study/trinomial_facts.h"
 
 #include <utility>
+#include <vector>
 
 #include "study/numbers/square_free.h"
 
@@ -10,10 +11,25 @@ namespace {
 using boost::multiprecision::denominator;
 using boost::multiprecision::numerator;
 
-Sign SignOf(const Rational& q) {
-  return q > 0 ? Sign::kPositive : q < 0 ? Sign::kNegative : Sign::kZero;
-}
+Sign SignOf(const Rational& q) { return static_cast<Sign>(q.sign()); }
 Sign Opposite(Sign s) { return static_cast<Sign>(-static_cast<int>(s)); }
+
+// The sign table from −∞ to +∞ with the roots as its finite ends, ascending:
+// `first` on the first interval, then flipping at each root where `flips`.
+// Each end copied once into each of its two intervals.
+std::vector<SignInterval> SignsBetween(const std::vector<Real>& roots, Sign first, bool flips) {
+  std::vector<SignInterval> signs;
+  signs.reserve(roots.size() + 1);
+  Sign sign = first;
+  Bound from = Bound::MinusInfinity();
+  for (const Real& root : roots) {
+    signs.push_back({std::move(from), Bound::At(root), sign});
+    from = Bound::At(root);
+    if (flips) sign = Opposite(sign);
+  }
+  signs.push_back({std::move(from), Bound::PlusInfinity(), sign});
+  return signs;
+}
 
 // √|q| = s·√r with r square-free (r = 1: rational), q ≠ 0.
 Real SquareRoot(const Rational& q) {
@@ -46,40 +62,35 @@ QuadraticStudy StudyQuadratic(const Rational& a, const Rational& b, const Ration
   const Sign sa = SignOf(a);
   const Rational halfInverse = 1 / (2 * abs(a));
 
-  if (s.delta == 0) {
+  if (s.delta.sign() == 0) {
     s.rootsKind = RootsKind::kDouble;
-    s.realRoots = {Real(s.vertexX)};
-    s.signs = {{Bound::MinusInfinity(), Bound::At(s.realRoots[0]), sa},
-               {Bound::At(s.realRoots[0]), Bound::PlusInfinity(), sa}};
-  } else if (s.delta > 0) {
+    s.realRoots.emplace_back(s.vertexX);
+    s.signs = SignsBetween(s.realRoots, sa, false);
+  } else if (s.delta.sign() > 0) {
     s.rootsKind = RootsKind::kTwoReal;
     const Real& root = s.rootOfDelta = SquareRoot(s.delta);
-    s.realRoots = {PlusRootTimes(s.vertexX, root, -halfInverse),
-                   PlusRootTimes(s.vertexX, root, halfInverse)};
-    s.signs = {{Bound::MinusInfinity(), Bound::At(s.realRoots[0]), sa},
-               {Bound::At(s.realRoots[0]), Bound::At(s.realRoots[1]), Opposite(sa)},
-               {Bound::At(s.realRoots[1]), Bound::PlusInfinity(), sa}};
+    s.realRoots.push_back(PlusRootTimes(s.vertexX, root, -halfInverse));
+    s.realRoots.push_back(PlusRootTimes(s.vertexX, root, halfInverse));
+    s.signs = SignsBetween(s.realRoots, sa, true);
   } else {
     s.rootsKind = RootsKind::kComplexPair;
     const Real& root = s.rootOfDelta = SquareRoot(s.delta);
     s.complexRoots = {Complex{Real(s.vertexX), PlusRootTimes(0, root, -halfInverse)},
                       Complex{Real(s.vertexX), PlusRootTimes(0, root, halfInverse)}};
-    s.signs = {{Bound::MinusInfinity(), Bound::PlusInfinity(), sa}};
+    s.signs = SignsBetween({}, sa, false);
   }
   return s;
 }
 
 LinearStudy StudyLinear(const Rational& b, const Rational& c) {
   LinearStudy s;
-  if (b == 0) {
-    s.solutions = c == 0 ? LinearStudy::Solutions::kAll : LinearStudy::Solutions::kNone;
-    s.signs = {{Bound::MinusInfinity(), Bound::PlusInfinity(), SignOf(c)}};
+  if (b.sign() == 0) {
+    s.solutions = c.sign() == 0 ? LinearStudy::Solutions::kAll : LinearStudy::Solutions::kNone;
+    s.signs = SignsBetween({}, SignOf(c), false);
     return s;
   }
   s.root = -c / b;
-  const Sign sb = SignOf(b);
-  s.signs = {{Bound::MinusInfinity(), Bound::At(Real(s.root)), Opposite(sb)},
-             {Bound::At(Real(s.root)), Bound::PlusInfinity(), sb}};
+  s.signs = SignsBetween({Real(s.root)}, Opposite(SignOf(b)), true);
   return s;
 }
 
