@@ -236,12 +236,12 @@ export function ResolutionClick(Sender) {
   Results.forEach((field, i) => {
     if (outcome.written & (1 << i)) field.value = outcome.results[i];
   });
-  if (outcome.kind) {
-    ClearStudy();
-    ReportError(outcome.box);
-  } else {
-    ShowStudy(Coeff_a.value, Coeff_b.value, Coeff_c.value);
-  }
+  // An exercise's solve shows the exercise's study, which says what the
+  // window answered, even where the window reports an error.
+  if (solvingExercise) ShowStudied(solvingExercise.study, { exercice: solvingExercise.text });
+  else if (outcome.kind) ClearStudy();
+  else ShowStudy(Coeff_a.value, Coeff_b.value, Coeff_c.value);
+  if (outcome.kind) ReportError(outcome.box);
 }
 
 export function ResetClick(/* Sender */) {
@@ -249,7 +249,11 @@ export function ResetClick(/* Sender */) {
   Coeff_b.value = '0';
   Coeff_c.value = '0';
   for (const field of Results) field.value = '';
+  // The address named the study shown, which is gone; a page opened on a
+  // link keeps it until a study is shown.
+  if (!EtudeLien.hidden) history.replaceState(history.state, '', PageAddress({}));
   ClearStudy();
+  SayOfExercise('');
 }
 
 // A page may close only a window that a script opened, or one that has shown
@@ -307,29 +311,55 @@ function Parsed(markup) {
   return document.importNode(parsed.documentElement, true);
 }
 
+// The page's address with `query` as its search: the link that opens it on
+// what the query names.
+function PageAddress(query) {
+  const link = new URL(location.href);
+  link.search = new URLSearchParams(query).toString();
+  link.hash = '';
+  return link.href;
+}
+
 // The study of the texts the window has just solved, in place of the last
 // one, and the link that opens the page on them.
 function ShowStudy(a, b, c) {
   let study;
   try {
     study = solver.Study(a, b, c, DecimalMark());
+  } catch (failure) {
+    StudyFailed(failure);
+    return;
+  }
+  ShowStudied(study, { a, b, c });
+}
+
+function StudyFailed(failure) {
+  // The window has answered all the same.
+  if (failure instanceof WebAssembly.RuntimeError) ForgetSolver();
+  ClearStudy();
+  EtudeVide.textContent = `L'étude de cette équation n'a pas pu être faite : ${FailureReason(failure)}`;
+}
+
+// A study the module gave, in place of the last one, with the link of
+// `query`, which the address bar keeps too, so that a reload opens it again.
+function ShowStudied(study, query) {
+  try {
     // The window's error text, ended as the window's boxes end it.
     if (study.error) throw new PageFailure(study.error.message);
     EtudeCorps.replaceChildren(Parsed(study.mathml));
     EtudeParabole.replaceChildren(...(study.svg ? [Parsed(study.svg)] : []));
   } catch (failure) {
-    // The window has answered all the same.
-    if (failure instanceof WebAssembly.RuntimeError) ForgetSolver();
-    ClearStudy();
-    EtudeVide.textContent = `L'étude de cette équation n'a pas pu être faite : ${FailureReason(failure)}`;
+    StudyFailed(failure);
     return;
   }
   EtudeFigure.hidden = !study.svg;
   EtudeLatex = study.latex;
-  const link = new URL(location.href);
-  link.search = new URLSearchParams({ a, b, c }).toString();
-  link.hash = '';
-  LienEquation.href = link.href;
+  // What the field said was of the exercise whose study this replaces.
+  if (!('exercice' in query)) SayOfExercise('');
+  LienEquation.href = PageAddress(query);
+  LienEquation.textContent = study.exercise && study.exercise.relation !== '='
+    ? 'Lien vers cette inéquation' : 'Lien vers cette équation';
+  history.replaceState(history.state, '', LienEquation.href);
   LienCopie.textContent = '';
   EtudeLien.hidden = false;
   EtudeVide.hidden = true;
@@ -366,6 +396,94 @@ byId('CopierLien').addEventListener('click', () => {
 });
 byId('CopierLatex').addEventListener('click', () => {
   Copy(EtudeLatex, 'LaTeX copié.', 'Le navigateur refuse la copie du LaTeX.');
+});
+
+// ---- The exercise above the study ---------------------------------------------
+
+const Exercice = byId('Exercice');
+const ExerciceTexte = byId('ExerciceTexte');
+const ExerciceEtat = byId('ExerciceEtat');
+
+// The exercise whose reduced form the window is solving, while it does: its
+// study is the one shown.
+let solvingExercise = null;
+
+// What the field says under it: `error` marks the text as one that does not
+// read, for the screen reader too.
+function SayOfExercise(text, error = false) {
+  ExerciceEtat.textContent = text;
+  ExerciceEtat.classList.toggle('error', error);
+  if (error) ExerciceTexte.setAttribute('aria-invalid', 'true');
+  else ExerciceTexte.removeAttribute('aria-invalid');
+}
+
+// An answer asked for while the module loads comes once it has, for the
+// field's text of then: more asks meanwhile add nothing.
+let answerWhenLoaded = false;
+
+// The UTF-16 offset of the character at `column` (from 1) of `text`.
+function ColumnOffset(text, column) {
+  let offset = 0;
+  for (const character of text) {
+    if (--column <= 0) break;
+    offset += character.length;
+  }
+  return offset;
+}
+
+// Reads the exercise and studies it; its reduced form goes to the window,
+// typed into its three fields and solved as a press of « Résolution » does,
+// where the window can read it. A text that does not read changes nothing
+// but what the field says.
+function AnswerExercise(text) {
+  if (!solver) {
+    if (answerWhenLoaded) return;
+    answerWhenLoaded = true;
+    SayOfExercise('Chargement du module de calcul…');
+    LoadedSolver().then(() => {
+      answerWhenLoaded = false;
+      AnswerExercise(ExerciceTexte.value);
+    }, (failure) => {
+      answerWhenLoaded = false;
+      SayOfExercise(`Le module de calcul n'a pas pu être chargé : ${FailureReason(failure)}`, true);
+    });
+    return;
+  }
+  let study;
+  try {
+    study = solver.Exercise(text, DecimalMark());
+  } catch (failure) {
+    ForgetSolver();
+    SayOfExercise(`L'exercice n'a pas pu être lu : ${FailureReason(failure)}`, true);
+    return;
+  }
+  if (study.error) {
+    SayOfExercise(study.error.message, true);
+    // The caret on the character the sentence names, where the field has the focus.
+    if (study.error.column && document.activeElement === ExerciceTexte) {
+      const at = ColumnOffset(text, study.error.column);
+      ExerciceTexte.setSelectionRange(at, at);
+    }
+    return;
+  }
+  if (!study.coefficients) {
+    SayOfExercise(study.window_kept);
+    ShowStudied(study, { exercice: text });
+    return;
+  }
+  SayOfExercise("L'étude est ci-dessous ; la fenêtre a reçu les coefficients a, b et c de la forme réduite.");
+  [Coeff_a, Coeff_b, Coeff_c].forEach((field, i) => { field.value = study.coefficients[i]; });
+  solvingExercise = { text, study };
+  try {
+    ResolutionClick(Resolution);
+  } finally {
+    solvingExercise = null;
+  }
+}
+
+Exercice.addEventListener('submit', (event) => {
+  event.preventDefault();
+  AnswerExercise(ExerciceTexte.value);
 });
 
 // ---- Keys ------------------------------------------------------------------
@@ -698,14 +816,21 @@ if (window.visualViewport) {
 addEventListener('languagechange', () => ReadDecimalMark());
 FormCreate(Form1);
 // A link ?a=…&b=…&c=… opens the page with those texts typed and solved; a
-// coefficient it leaves out keeps its text from the reset.
+// coefficient it leaves out keeps its text from the reset. A link
+// ?exercice=… opens it with that exercise typed and answered instead.
 const linked = new URLSearchParams(location.search);
-const linkedTexts = ['a', 'b', 'c'].map((name) => linked.get(name));
+const linkedExercise = linked.get('exercice');
+const linkedTexts = linkedExercise !== null ? [null, null, null] : ['a', 'b', 'c'].map((name) => linked.get(name));
 [Coeff_a, Coeff_b, Coeff_c].forEach((field, i) => {
   if (linkedTexts[i] !== null) field.value = linkedTexts[i];
 });
 StepFocus(Form1, null, true, TabStep);
-if (linkedTexts.some((text) => text !== null)) ResolutionClick(Resolution);
+if (linkedExercise !== null) {
+  ExerciceTexte.value = linkedExercise;
+  AnswerExercise(linkedExercise);
+} else if (linkedTexts.some((text) => text !== null)) {
+  ResolutionClick(Resolution);
+}
 
 if ('serviceWorker' in navigator) {
   // Keeps the page's files, so that it also opens without a network.

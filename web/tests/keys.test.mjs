@@ -211,10 +211,14 @@ describe('the way out of the window', () => {
       });
     }
   }
-  test('after F6, Tab reaches the link and « Copier le lien »; F6 there goes back to the window', async () => {
+  test('after F6, Tab reaches the exercise field, then the link and « Copier le lien »; F6 there goes back to the window', async () => {
     await solve();
     await page.evaluate(() => document.getElementById('Coeff_c').focus());
     await page.keyboard.press('F6');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'ExerciceTexte');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'ExerciceResoudre');
     await page.keyboard.press('Tab');
     assert.equal(await focused(page), 'LienEquation');
     await page.keyboard.press('Tab');
