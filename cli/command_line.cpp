@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "solver/utf8.h"
+#include "study/check/check.h"
 
 namespace solveur::cli {
 namespace {
@@ -88,6 +89,8 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
       options.trace = true;
     } else if (arg == "--study") {
       options.study = true;
+    } else if (arg == "--check") {
+      options.check = true;
     } else if (arg == "--json") {
       options.json = true;
     } else if (arg == "--latex") {
@@ -143,13 +146,37 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
                                      {latex, latexName.data()}})
       if (used) return UsageError{"--worksheet ne s'emploie pas avec " + std::string(name)};
   }
+  if (options.check) {
+    for (const auto& [used, name] : {std::pair{options.study, "--study"},
+                                     {options.worksheet.has_value(), "--worksheet"},
+                                     {options.trace, "--trace"},
+                                     {options.plot.has_value(), "--plot"},
+                                     {latex, latexName.data()}})
+      if (used) return UsageError{"--check ne s'emploie pas avec " + std::string(name)};
+    for (; i < args.size(); ++i) {
+      if (!IsValidUtf8(args[i]))
+        return UsageError{"l'opérande n° " + std::to_string(options.checked.size() + 1) +
+                          " de --check n'est pas un texte UTF-8 valide"};
+      options.checked.emplace_back(args[i]);
+    }
+    if (!options.checked.empty() && options.checked.size() != 3)
+      return UsageError{
+          "--check attend trois opérandes après -- : EXERCICE QUESTION RÉPONSE, ou aucun pour "
+          "lire l'entrée standard ; reçu " +
+          std::to_string(options.checked.size())};
+    if (!options.checked.empty() && !study::check::QuestionNamed(options.checked[1]))
+      return UsageError{"question inconnue « " + options.checked[1] +
+                        " » : solutions, delta, canonical, factored ou vertex"};
+    return options;
+  }
   if (options.seed && !options.worksheet)
     return UsageError{"--seed ne s'emploie qu'avec --worksheet"};
   if (latex && !options.study)
     return UsageError{std::string(latexName) + " ne s'emploie qu'avec --study"};
   if (latex && options.json)
     return UsageError{std::string(latexName) + " et --json ne s'emploient pas ensemble"};
-  if (options.json && !options.study) return UsageError{"--json ne s'emploie qu'avec --study"};
+  if (options.json && !options.study)
+    return UsageError{"--json ne s'emploie qu'avec --study ou --check"};
   if (options.plot && !options.study) return UsageError{"--plot ne s'emploie qu'avec --study"};
   if (options.trace && options.study)
     return UsageError{"--trace ne s'emploie pas avec --study (l'étude est exacte)"};
@@ -187,6 +214,8 @@ std::string_view UsageText() {
          "        solveur-cli [--decimal-mark C] --study --latex|--latex-fragment\n"
          "                    [--plot FICHIER.svg] [A B C | -- EXERCICE]\n"
          "        solveur-cli [--decimal-mark C] --worksheet N [--seed S]\n"
+         "        solveur-cli [--decimal-mark C] --check [--json]\n"
+         "                    [-- EXERCICE QUESTION RÉPONSE]\n"
          "\n"
          "Résout a·x² + b·x + c = 0 avec les règles et les textes exacts de la fenêtre Solveur.\n"
          "\n"
@@ -224,15 +253,28 @@ std::string_view UsageText() {
          "degré au plus, quelques décimaux), puis après un saut de page leur corrigé,\n"
          "l'étude complète de chacune. La même graine donne la même feuille partout.\n"
          "\n"
+         "Avec --check -- EXERCICE QUESTION RÉPONSE : juge exactement la réponse d'un\n"
+         "élève à une question de l'exercice et écrit le verdict en une phrase. QUESTION\n"
+         "est solutions (l'ensemble des solutions : {1 ; 2}, ]-inf ; 3], x <= -1 ou\n"
+         "x >= 2...), delta, canonical (la forme canonique), factored (la forme\n"
+         "factorisée) ou vertex (le sommet S(α ; β)). Les nombres se lisent exactement,\n"
+         "avec √ ou sqrt() ; les ensembles se comparent comme des ensembles, les formes\n"
+         "comme des polynômes. Code de sortie 0 pour un verdict, 1 si l'exercice ou la\n"
+         "réponse ne se lit pas (la phrase sur la sortie d'erreur). Avec --json, un objet\n"
+         "{\"verdict\": …, \"message\": …, \"expected\": …}. Sans opérandes, une\n"
+         "vérification par ligne lue : EXERCICE, QUESTION et RÉPONSE séparés par des\n"
+         "tabulations, une ligne écrite pour chacune.\n"
+         "\n"
          "Options, reconnues seulement avant le premier coefficient :\n"
          "  --decimal-mark C  le séparateur décimal, un seul caractère, ni chiffre, ni\n"
          "                    signe, ni e ou E, ni espace, ni caractère de contrôle\n"
          "                    (par défaut celui des réglages régionaux)\n"
          "  --trace           ajoute les valeurs de travail stockées, au format %a de C\n"
          "  --study           l'étude exacte au lieu de la résolution de la fenêtre\n"
+         "  --check           juge la réponse d'un élève (voir plus haut)\n"
          "  --json            avec --study : un objet JSON par étude, sur une ligne (JSON\n"
          "                    Lines sans A B C) ; une erreur donne {\"error\": {\"kind\":\n"
-         "                    …, \"message\": …}}\n"
+         "                    …, \"message\": …}} ; avec --check, un objet par verdict\n"
          "  --plot FICHIER    avec --study et A B C : écrit aussi la parabole en SVG dans\n"
          "                    FICHIER (remplacé s'il existe)\n"
          "  --latex           avec --study : un document LaTeX complet, que pdflatex\n"

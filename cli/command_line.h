@@ -4,6 +4,7 @@
 //   solveur-cli [--decimal-mark C] --study --latex|--latex-fragment [--plot FILE.svg]
 //               [A B C | -- EXERCISE]
 //   solveur-cli [--decimal-mark C] --worksheet N [--seed S]
+//   solveur-cli [--decimal-mark C] --check [--json] [-- EXERCISE QUESTION ANSWER]
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,8 @@ struct Options {
   std::optional<std::uint64_t> seed;      // which worksheet; none: a new one each run
   std::vector<std::string> coefficients;  // a, b, c in single mode; empty in batch mode
   std::optional<std::string> exercise;    // with --study, one operand: the exercise as typed
+  bool check = false;                     // a student's answer judged; operands below or batch
+  std::vector<std::string> checked;       // with --check: EXERCISE QUESTION ANSWER, or none
 };
 
 // What is wrong with the command line, in French, without the program's name.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/check_mode.h"
 #include "cli/command_line.h"
 #include "cli/single.h"
 #include "cli/standard_streams.h"
@@ -50,6 +51,12 @@ int RunTool(int argc, const char* const* argv) {
   ReadDecimalMark(mark ? std::optional<std::string_view>(*mark) : std::nullopt);
 
   const auto& c = options.coefficients;
+  if (options.check) {
+    if (options.checked.empty()) return RunCheckBatch(0, 1, options.json);
+    return Flushed(
+        RunCheckSingle(options.checked[0], *study::check::QuestionNamed(options.checked[1]),
+                       options.checked[2], options.json, StandardOutput(), StandardError()));
+  }
   if (options.worksheet)
     return Flushed(RunWorksheet(*options.worksheet, options.seed, StandardOutput()));
   if (options.study) {

@@ -21,22 +21,6 @@ bool Holds(Sign sign, Comparison comparison) {
   return false;
 }
 
-Comparison ComparisonOf(exercise::Relation relation) {
-  switch (relation) {
-    case exercise::Relation::kEqual:
-      return Comparison::kEqual;
-    case exercise::Relation::kLess:
-      return Comparison::kLess;
-    case exercise::Relation::kGreater:
-      return Comparison::kGreater;
-    case exercise::Relation::kLessEqual:
-      return Comparison::kLessOrEqual;
-    case exercise::Relation::kGreaterEqual:
-      return Comparison::kGreaterOrEqual;
-  }
-  return Comparison::kEqual;
-}
-
 }  // namespace
 
 SolutionSet SolutionSetOf(const std::vector<SignInterval>& signs, Comparison comparison) {
@@ -73,6 +57,22 @@ SolutionSet SolutionSetOf(const std::vector<SignInterval>& signs, Comparison com
     }
   }
   return set;
+}
+
+Comparison ComparisonOf(exercise::Relation relation) {
+  switch (relation) {
+    case exercise::Relation::kEqual:
+      return Comparison::kEqual;
+    case exercise::Relation::kLess:
+      return Comparison::kLess;
+    case exercise::Relation::kGreater:
+      return Comparison::kGreater;
+    case exercise::Relation::kLessEqual:
+      return Comparison::kLessOrEqual;
+    case exercise::Relation::kGreaterEqual:
+      return Comparison::kGreaterOrEqual;
+  }
+  return Comparison::kEqual;
 }
 
 SolutionSet ExerciseSolutions(const Study& study) {

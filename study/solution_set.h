@@ -28,6 +28,9 @@ enum class Comparison : unsigned char { kEqual, kGreater, kGreaterOrEqual, kLess
 inline constexpr std::array<Comparison, 4> kInequalities = {
     Comparison::kGreater, Comparison::kGreaterOrEqual, Comparison::kLess, Comparison::kLessOrEqual};
 
+// How an exercise's relation compares its reduced form with 0.
+Comparison ComparisonOf(exercise::Relation relation);
+
 // The x where f(x) `comparison` 0, for f of sign table `signs`: its intervals
 // from −∞ to +∞ one after the other, f zero at each finite end.
 SolutionSet SolutionSetOf(const std::vector<SignInterval>& signs, Comparison comparison);
