@@ -83,6 +83,17 @@ describe('a link ?exercice=…', () => {
     await page.close();
   });
 
+  test("a reduced form that the window's arithmetic cannot solve gives its own box, and the exercise's study", async () => {
+    const big = `1${'0'.repeat(200)}`;
+    const text = `${big}x² + ${big}x + 1 = 0`;
+    const page = await session.open('fr-FR', { search: query(text) });
+    await studyShown(page);
+    assert.deepEqual(await fieldTexts(page), [big, big, '1', '', '', '', '']);
+    assert.deepEqual(await messageBox(page), { caption: 'Solveur', text: 'Débordement en virgule flottante.', icon: 'error', elements: 0 });
+    assert.equal((await exerciseState(page)).address, query(text));
+    await page.close();
+  });
+
   test('a text that does not read is kept in the field with its sentence; the window is not touched', async () => {
     const text = '<b>(2x + )² = 9';
     const page = await session.open('fr-FR', { search: query(text) });

@@ -39,7 +39,7 @@ describe('the bridge, in Node.js with no page', () => {
 
   test("studies an exercise, and gives the window texts it answers as the study says, or why it cannot", () => {
     const cases = [
-      // text, mark, the window's texts (null: kept), the method
+      // text, mark, the window's texts or why it keeps its own, the method
       ['(2x + 1)² = 9', ',', ['4', '4', '-8'], 'square_root'],
       ['x/2 + x²/4 = 2', ',', ['0,25', '0,5', '-2'], 'discriminant'],
       ['x/2 + x²/4 = 2', '.', ['0.25', '0.5', '-2'], 'discriminant'],
@@ -48,17 +48,19 @@ describe('the bridge, in Node.js with no page', () => {
       ['x/2 + x²/4 = 2', '5', ['25e-2', '5e-1', '-2'], 'discriminant'],
       ['x(x − 3) ≥ 4', ',', ['1', '-3', '-4'], 'obvious_root'],
       ['x² + 3x = x² − 6', ',', ['0', '3', '6'], 'first_degree'],
-      ['x/3 + x² = 1', ',', null, 'discriminant'],
+      ['x/3 + x² = 1', ',', "La fenêtre garde ses coefficients : b = 1/3 n'a pas d'écriture décimale finie, et elle ne lit que des nombres décimaux.", 'discriminant'],
+      // Beyond the window's numbers.
+      [`${'1' + '0'.repeat(400)}x² = 1`, ',', "La fenêtre garde ses coefficients : l'un d'eux est trop grand ou trop près de zéro pour qu'elle le lise.",
+       'square_root'],
     ];
     for (const [text, mark, coefficients, method] of cases) {
       const study = solver.Exercise(text, mark);
       assert.equal(study.exercise?.text, text);
       assert.equal(study.exercise.method, method, text);
       assert.ok(study.mathml.length > 0 && study.latex.length > 0, text);
-      if (coefficients === null) {
+      if (typeof coefficients === 'string') {
         assert.equal(study.coefficients, undefined, text);
-        assert.equal(study.window_kept,
-                     "La fenêtre garde ses coefficients : b = 1/3 n'a pas d'écriture décimale finie, et elle ne lit que des nombres décimaux.");
+        assert.equal(study.window_kept, coefficients);
         continue;
       }
       assert.deepEqual(study.coefficients, coefficients, `${text} with ${mark}`);

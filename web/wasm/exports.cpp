@@ -61,8 +61,8 @@ void PageStudyMembers(solveur::study::JsonWriter& json, const solveur::study::St
 }
 
 // Why the window cannot be given an exercise's reduced coefficients, which
-// it would otherwise show: the first that is no finite decimal, or else its
-// range.
+// it would otherwise show: the first that is no finite decimal, or else the
+// range of its numbers.
 std::string WindowKeptReason(const std::array<solveur::study::Rational, 3>& reduced) {
   const std::string kept = "La fenêtre garde ses coefficients : ";
   for (std::size_t i = 0; i < reduced.size(); ++i) {
@@ -70,7 +70,7 @@ std::string WindowKeptReason(const std::array<solveur::study::Rational, 3>& redu
     return kept + "abc"[i] + " = " + solveur::study::RationalText(reduced[i]) +
            " n'a pas d'écriture décimale finie, et elle ne lit que des nombres décimaux.";
   }
-  return kept + "elle ne peut pas lire ces valeurs exactement.";
+  return kept + "l'un d'eux est trop grand ou trop près de zéro pour qu'elle le lise.";
 }
 
 // The texts to type into the window for an exercise's reduced form: as a
