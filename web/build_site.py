@@ -38,7 +38,9 @@ MASKABLE_SIZE, MASKABLE_SCALE = 512, 9
 # The manifest's background colour, the window's.
 BUTTON_FACE = (0xEF, 0xEF, 0xEF, 0xFF)
 
-SCRIPTS = ("solveur.js", "solver_bridge.js")
+SCRIPTS = ("solveur.js", "solver_bridge.js", "practice.js", "worksheet_page.js")
+# Inlined in the page, in this order; the first declares the fonts.
+STYLESHEETS = ("solveur.css", "practice.css", "print.css")
 COPIED = ("manifest.webmanifest",)
 ESBUILD = WEB / "node_modules" / ".bin" / "esbuild"
 # The files that gain from compression; fonts and pictures are compressed already.
@@ -199,7 +201,8 @@ def main():
         shutil.rmtree(out)
     out.mkdir(parents=True)
 
-    css = (WEB / "solveur.css").read_text(encoding="utf-8")
+    sheets = {name: (WEB / name).read_text(encoding="utf-8") for name in STYLESHEETS}
+    css = sheets["solveur.css"]
     page = (WEB / "index.html").read_text(encoding="utf-8")
     for placeholder, text in texts.items():
         page = page.replace(placeholder, html.escape(text))
@@ -207,10 +210,12 @@ def main():
         raise SystemExit("build_site: index.html has a placeholder that nothing fills")
     # In the page itself: a style sheet of its own would hold the first paint
     # back by one more request.
-    stylesheet = '<link rel="stylesheet" href="solveur.css">'
-    if stylesheet not in page:
-        raise SystemExit(f"build_site: index.html has no {stylesheet}")
-    page = content_security_policy(page.replace(stylesheet, f"<style>\n{css}</style>"))
+    for name, text in sheets.items():
+        stylesheet = f'<link rel="stylesheet" href="{name}">'
+        if stylesheet not in page:
+            raise SystemExit(f"build_site: index.html has no {stylesheet}")
+        page = page.replace(stylesheet, f"<style>\n{text}</style>")
+    page = content_security_policy(page)
     (out / "index.html").write_text(page, encoding="utf-8")
     for name in SCRIPTS:
         write_script(WEB / name, out / name)

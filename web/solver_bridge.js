@@ -87,6 +87,27 @@ class Solver {
     return JSON.parse(this.#string(this.#exports.solveur_exercise(...this.#texts([text, mark]))));
   }
 
+  // The practice on an exercise text read with the mark: {exercise,
+  // questions}, the names of the questions it asks, or {error: {message}}.
+  Practice(text, mark) {
+    return JSON.parse(this.#string(this.#exports.solveur_practice(...this.#texts([text, mark]))));
+  }
+
+  // The verdict on `answer` to `question` ("solutions", "delta", "canonical",
+  // "factored" or "vertex") of the exercise, all read with the mark:
+  // {verdict, message, column}, or {error: {kind, message}} for an exercise
+  // that does not read or has no such question.
+  Check(exercise, question, answer, mark) {
+    return JSON.parse(this.#string(this.#exports.solveur_check(...this.#texts([exercise, question, answer, mark]))));
+  }
+
+  // The worksheet of `count` exercises drawn by `seed` (its decimal digits):
+  // {seed, statements: [{text, key}], latex}, or {error: {kind, message}}.
+  Worksheet(count, seed, mark) {
+    const [seedSize, markSize] = this.#texts([seed, mark]);
+    return JSON.parse(this.#string(this.#exports.solveur_worksheet(count, seedSize, markSize)));
+  }
+
   // What a box shows of `text`: the window's rule, on the string's own UTF-16
   // units, lone surrogates and all.
   ShownText(text) {

@@ -16,6 +16,10 @@ const PopupMenu1 = byId('PopupMenu1');
 const proposde1 = byId('proposde1');
 const MessageBox = byId('MessageBox');
 const Etude = byId('Etude');
+// The page's own sections beside the window: the study, the practice and
+// the worksheet, pages of text with the browser's own keys and mouse.
+const Sections = [Etude, byId('Entrainement'), byId('Fiche')];
+const InSection = (node) => Sections.some((section) => section.contains(node));
 
 // ---- The solver ------------------------------------------------------------
 
@@ -24,7 +28,7 @@ const solverSource = new URL('solveur.wasm', import.meta.url);
 // a call that trapped, so that the next solve loads it anew.
 let solver = null;
 let loading = null;
-function LoadedSolver() {
+export function LoadedSolver() {
   loading ??= LoadSolver(solverSource).then((loaded) => (solver = loaded), (failure) => {
     loading = null;
     throw failure;
@@ -32,7 +36,7 @@ function LoadedSolver() {
   return loading;
 }
 // A trap leaves the module in no known state: the next press loads it anew.
-function ForgetSolver() {
+export function ForgetSolver() {
   solver = null;
   loading = null;
 }
@@ -596,7 +600,7 @@ document.addEventListener('keydown', (event) => {
   }
   const target = event.target;
   const inWindow = Form1.contains(target) || target === document.body || target === document.documentElement;
-  if (!inWindow && !Etude.contains(target)) return;
+  if (!inWindow && !InSection(target)) return;
   event.preventDefault();
   event.stopImmediatePropagation();
   if (inWindow) FocusStudy();
@@ -607,10 +611,11 @@ document.addEventListener('keydown', (event) => {
 // The study takes the focus only from F6: a click in its text leaves the
 // focus where it was.
 function FocusStudy() {
-  Etude.tabIndex = -1;
-  Etude.focus();
+  const shown = Sections.find((section) => !section.hidden) ?? Etude;
+  shown.tabIndex = -1;
+  shown.focus();
 }
-Etude.addEventListener('blur', () => Etude.removeAttribute('tabindex'));
+for (const section of Sections) section.addEventListener('blur', () => section.removeAttribute('tabindex'));
 
 document.addEventListener('keydown', (event) => {
   if (event.isComposing || MessageBox.open || PopupMenu1.matches(':popover-open')) return;
@@ -646,7 +651,7 @@ document.addEventListener('keydown', (event) => {
 document.addEventListener('mousedown', (event) => {
   const target = event.target;
   // The study beside the window is a page's text: the browser's own mouse.
-  if (MessageBox.contains(target) || PopupMenu1.contains(target) || Etude.contains(target)) return;
+  if (MessageBox.contains(target) || PopupMenu1.contains(target) || InSection(target)) return;
   const control = target.closest?.('input, button');
   const ours = control && Form1.contains(control);
   if (ours && event.button === 0) {
@@ -687,7 +692,7 @@ function ShowContextMenuAtWindowCorner() {
 }
 
 document.addEventListener('contextmenu', (event) => {
-  if (Etude.contains(event.target)) return;
+  if (InSection(event.target)) return;
   event.preventDefault();
   if (MessageBox.open || PopupMenu1.contains(event.target)) return;
   // Chromium marks a menu asked for from the keyboard with button -1.

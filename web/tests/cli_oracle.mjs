@@ -68,3 +68,6 @@ export function cliLatexFragment([a, b, c], mark) {
   if (done.status !== 0) throw new Error(`solveur-cli --latex-fragment failed: ${done.stderr}`);
   return done.stdout;
 }
+
+// The tool itself, for a test that runs it with options of its own.
+export const cliPath = () => cli();

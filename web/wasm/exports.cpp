@@ -6,14 +6,17 @@
 // takes the rules and texts it shares with the window from here: what a box
 // shows of a long text, and the result fields' labels; and the exact study
 // that it shows beside the window, with solveur_study, or of an exercise
-// typed as written, with solveur_exercise.
+// typed as written, with solveur_exercise; and for the practice and the
+// worksheet, solveur_practice and solveur_worksheet.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "solver/arithmetic.h"
 #include "solver/decimal_mark.h"
@@ -21,6 +24,7 @@
 #include "solver/solve_equation.h"
 #include "study/documents/latex_document.h"
 #include "study/documents/printable_study.h"
+#include "study/documents/worksheet.h"
 #include "study/numbers/decimal.h"
 #include "study/numbers/exact_coefficient.h"
 #include "study/picture/svg_printer.h"
@@ -98,6 +102,44 @@ std::array<std::string, 3> WindowTexts(const solveur::study::Study& study) {
 std::string ReadErrorSentence(const solveur::study::exercise::ReadError& error) {
   if (error.column == 0) return solveur::ErrorBoxText(error.message);
   return error.message + " (colonne " + std::to_string(error.column) + ").";
+}
+
+const std::uint32_t* OneText(const std::string& text) {
+  gTable[0] = Address(text.data());
+  gTable[1] = static_cast<std::uint32_t>(text.size());
+  return gTable.data();
+}
+
+// The trinomial as a student types it, in `mark`: "2x² − 3x + 1".
+std::string TrinomialText(const std::array<solveur::study::Rational, 3>& c, std::string_view mark) {
+  static constexpr std::array<std::string_view, 3> kPowers = {"x²", "x", ""};
+  std::string text;
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    if (c[i] == 0) continue;
+    std::string number = solveur::study::CoefficientText(c[i], mark);
+    const bool negative = number.front() == '-';
+    if (negative) number.erase(0, 1);
+    if (i < 2 && number == "1") number.clear();
+    text += text.empty() ? (negative ? "−" : "") : (negative ? " − " : " + ");
+    text += number + std::string(kPowers[i]);
+  }
+  return text.empty() ? "0" : text;
+}
+
+// The equation of the trinomial: what the exercise reader reads back and the
+// practice opens on.
+std::string EquationText(const std::array<solveur::study::Rational, 3>& c, std::string_view mark) {
+  return TrinomialText(c, mark) + " = 0";
+}
+
+// The questions a student answers on `study`: each that has an answer.
+std::vector<std::string_view> PracticeQuestions(const solveur::study::Study& study) {
+  std::vector<std::string_view> questions = {"solutions"};
+  if (study.degree != 2 || !study.quadratic) return questions;
+  questions.insert(questions.end(), {"delta", "canonical"});
+  if (study.quadratic->delta >= 0) questions.push_back("factored");
+  questions.push_back("vertex");
+  return questions;
 }
 
 }  // namespace
@@ -247,6 +289,79 @@ extern "C" {
   gTable[0] = Address(gStudy.data());
   gTable[1] = static_cast<std::uint32_t>(gStudy.size());
   return gTable.data();
+}
+
+// The practice on an exercise: the input holds its text, then the decimal
+// mark. Gives one JSON object: "exercise", the text as typed, and
+// "function", « f(x) = … » of its reduced form, and "questions", the names of
+// those it asks (solutions, delta, canonical, factored, vertex: the
+// checker's); or the reader's error object.
+[[clang::export_name("solveur_practice")]] const std::uint32_t* SolveurPractice(
+    std::uint32_t text, std::uint32_t mark) {
+  const std::string_view input = gInput;
+  solveur::ReadDecimalMark(input.substr(text, mark));
+  auto studied = solveur::study::StudyExercise(input.substr(0, text), solveur::DecimalMark());
+  if (const auto* error = std::get_if<solveur::study::exercise::ReadError>(&studied)) {
+    gStudy = solveur::study::ExerciseErrorJson(*error);
+    return OneText(gStudy);
+  }
+  const auto& study = std::get<solveur::study::Study>(studied);
+  solveur::study::JsonWriter json;
+  json.BeginObject().Key("exercise").String(study.exercise ? study.exercise->text : "");
+  if (study.exercise)
+    json.Key("function")
+        .String("f(x) = " + TrinomialText(study.exercise->reduced, solveur::DecimalMark()));
+  json.Key("questions").BeginArray();
+  for (const std::string_view question : PracticeQuestions(study)) json.String(question);
+  json.EndArray();
+  gStudy = json.EndObject().Take();
+  return OneText(gStudy);
+}
+
+// A worksheet: the input holds the seed as decimal digits, then the decimal
+// mark; `count` exercises. Gives one JSON object: "seed", "statements" (each
+// its "text", the exercise as typed, and its "key", the correction's
+// section in XHTML) and "latex", the document solveur-cli --worksheet writes
+// for the same count and seed; or an error object for a count or a seed out
+// of range.
+[[clang::export_name("solveur_worksheet")]] const std::uint32_t* SolveurWorksheet(
+    std::uint32_t count, std::uint32_t seed, std::uint32_t mark) {
+  const std::string_view input = gInput;
+  const std::string_view seedText = input.substr(0, seed);
+  solveur::ReadDecimalMark(input.substr(seed, mark));
+  std::uint64_t seedValue = 0;
+  const auto [end, failure] =
+      std::from_chars(seedText.data(), seedText.data() + seedText.size(), seedValue);
+  if (seedText.empty() || failure != std::errc() || end != seedText.data() + seedText.size()) {
+    gStudy = solveur::study::ErrorJson(
+        "seed", "La graine est un nombre entier de 0 à 18446744073709551615");
+    return OneText(gStudy);
+  }
+  if (count < 1 || count > static_cast<std::uint32_t>(solveur::study::kMaxExercises)) {
+    gStudy = solveur::study::ErrorJson("count", "Une feuille compte de 1 à " +
+                                                    std::to_string(solveur::study::kMaxExercises) +
+                                                    " exercices");
+    return OneText(gStudy);
+  }
+  const std::string_view markText = solveur::DecimalMark();
+  const int n = static_cast<int>(count);
+  solveur::study::JsonWriter json;
+  json.BeginObject().Key("seed").String(std::to_string(seedValue));
+  json.Key("statements").BeginArray();
+  for (const solveur::study::Exercise& e : solveur::study::PickExercises(n, seedValue)) {
+    const std::string text = EquationText(e.coefficients, markText);
+    json.BeginObject().Key("text").String(text);
+    auto studied = solveur::study::StudyExercise(text, markText);
+    if (const auto* study = std::get_if<solveur::study::Study>(&studied)) {
+      const solveur::study::PrintableStudy p(*study, false);
+      json.Key("key").String(solveur::study::OutlineMathMl(p.lesson, p.settings));
+    }
+    json.EndObject();
+  }
+  json.EndArray();
+  json.Key("latex").String(solveur::study::WorksheetLatex(n, seedValue, markText));
+  gStudy = json.EndObject().Take();
+  return OneText(gStudy);
 }
 
 }  // extern "C"
