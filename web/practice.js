@@ -4,7 +4,7 @@
 // « Voir la correction ».
 
 import { DecimalMark } from './solver_bridge.js';
-import { ForgetSolver, LoadedSolver } from './solveur.js';
+import { AnswerExercise, ForgetSolver, LoadedSolver } from './solveur.js';
 
 const byId = (id) => document.getElementById(id);
 const Entrainement = byId('Entrainement');
@@ -99,19 +99,14 @@ function ShowPractice(exercise) {
   });
 }
 
-// The study of the exercise, as the link without the practice opens it: the
-// answers typed stay in their forms.
+// The exercise answered as the link without the practice answers it, the
+// window solving its reduced form and the study below: the answers typed
+// stay in their forms.
 byId('VoirCorrection').addEventListener('click', () => {
   Etude.hidden = false;
-  ShowCorrection(byId('EntrainementEnonce').textContent);
+  AnswerExercise(byId('EntrainementEnonce').textContent);
   Etude.scrollIntoView({ block: 'start' });
 });
-
-// Overridden once the page can open an exercise's study in place.
-let ShowCorrection = () => {};
-export function SetCorrection(show) {
-  ShowCorrection = show;
-}
 
 // The key row of the answers, on a touch screen while an answer field has
 // the focus: what a phone's keyboard lacks for them.

@@ -290,6 +290,7 @@ const EtudeFigure = byId('EtudeFigure');
 const EtudeParabole = byId('EtudeParabole');
 const EtudeLien = byId('EtudeLien');
 const LienEquation = byId('LienEquation');
+const EtudeEntrainement = byId('EtudeEntrainement');
 const LienCopie = byId('LienCopie');
 // The study shown, in LaTeX as the module wrote it, for « Copier en LaTeX ».
 let EtudeLatex = '';
@@ -365,6 +366,10 @@ function ShowStudied(study, query) {
     ? 'Lien vers cette inéquation' : 'Lien vers cette équation';
   history.replaceState(history.state, '', LienEquation.href);
   LienCopie.textContent = '';
+  // The practice on the exercise shown, its answers kept back.
+  const practiced = 'exercice' in query;
+  EtudeEntrainement.hidden = !practiced;
+  if (practiced) EtudeEntrainement.href = PageAddress({ exercice: query.exercice, mode: 'entrainement' });
   EtudeLien.hidden = false;
   EtudeVide.hidden = true;
   for (const block of EtudeCorps.querySelectorAll(ScrollingBlocks)) WideBlocks.observe(block);
@@ -439,7 +444,8 @@ function ColumnOffset(text, column) {
 // typed into its three fields and solved as a press of « Résolution » does,
 // where the window can read it. A text that does not read changes nothing
 // but what the field says.
-function AnswerExercise(text) {
+export function AnswerExercise(text) {
+  ExerciceTexte.value = text;
   if (!solver) {
     if (answerWhenLoaded) return;
     answerWhenLoaded = true;
@@ -830,7 +836,10 @@ const linkedTexts = linkedExercise !== null ? [null, null, null] : ['a', 'b', 'c
   if (linkedTexts[i] !== null) field.value = linkedTexts[i];
 });
 StepFocus(Form1, null, true, TabStep);
-if (linkedExercise !== null) {
+// In practice mode the exercise waits for « Voir la correction ».
+if (linkedExercise !== null && linked.get('mode') === 'entrainement') {
+  ExerciceTexte.value = linkedExercise;
+} else if (linkedExercise !== null) {
   ExerciceTexte.value = linkedExercise;
   AnswerExercise(linkedExercise);
 } else if (linkedTexts.some((text) => text !== null)) {

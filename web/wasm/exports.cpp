@@ -7,12 +7,13 @@
 // shows of a long text, and the result fields' labels; and the exact study
 // that it shows beside the window, with solveur_study, or of an exercise
 // typed as written, with solveur_exercise; and for the practice and the
-// worksheet, solveur_practice and solveur_worksheet.
+// worksheet, solveur_practice, solveur_check and solveur_worksheet.
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +23,7 @@
 #include "solver/decimal_mark.h"
 #include "solver/failure.h"
 #include "solver/solve_equation.h"
+#include "study/check/check.h"
 #include "study/documents/latex_document.h"
 #include "study/documents/printable_study.h"
 #include "study/documents/worksheet.h"
@@ -360,6 +362,43 @@ extern "C" {
   }
   json.EndArray();
   json.Key("latex").String(solveur::study::WorksheetLatex(n, seedValue, markText));
+  gStudy = json.EndObject().Take();
+  return OneText(gStudy);
+}
+
+// Checks an answer: the input holds the exercise, the question's name
+// ("solutions", "delta", "canonical", "factored", "vertex"), the answer and
+// the decimal mark. Gives one JSON object: "verdict" (the checker's name),
+// "message" and, for an answer that cannot be read, "column"; or the error
+// object of an exercise that does not read or has no such question. The
+// expected answer stays here: the page shows it only with the study.
+[[clang::export_name("solveur_check")]] const std::uint32_t* SolveurCheck(std::uint32_t exercise,
+                                                                          std::uint32_t question,
+                                                                          std::uint32_t answer,
+                                                                          std::uint32_t mark) {
+  const std::string_view input = gInput;
+  const std::string_view exerciseText = input.substr(0, exercise);
+  const std::string_view questionName = input.substr(exercise, question);
+  const std::string_view answerText = input.substr(exercise + question, answer);
+  solveur::ReadDecimalMark(input.substr(exercise + question + answer, mark));
+  namespace check = solveur::study::check;
+  const std::optional<check::Question> asked = check::QuestionNamed(questionName);
+  if (!asked) {
+    gStudy = solveur::study::ErrorJson("question",
+                                       "Cette question n'est pas de celles que l'on vérifie");
+    return OneText(gStudy);
+  }
+  const auto verdict = check::CheckAnswer(exerciseText, *asked, answerText, solveur::DecimalMark());
+  if (const auto* error = std::get_if<solveur::study::exercise::ReadError>(&verdict)) {
+    gStudy = solveur::study::ExerciseErrorJson(*error);
+    return OneText(gStudy);
+  }
+  const check::Verdict& v = std::get<check::Verdict>(verdict);
+  solveur::study::JsonWriter json;
+  json.BeginObject().Key("verdict").String(check::VerdictName(v.kind));
+  json.Key("message").String(v.message);
+  if (v.kind == check::VerdictKind::kUnreadable)
+    json.Key("column").Integer(static_cast<long long>(v.column));
   gStudy = json.EndObject().Take();
   return OneText(gStudy);
 }
