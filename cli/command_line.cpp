@@ -1,8 +1,10 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <ranges>
 #include <utility>
 
 #include "solver/utf8.h"
@@ -71,6 +73,31 @@ std::optional<std::string> WhyNotAMark(std::string_view mark) {
   return std::nullopt;
 }
 
+// « une liste de sortes séparées par des virgules, parmi sans-discriminant, … ».
+std::string KindsExpected() {
+  std::string names;
+  for (const study::StatementKind kind : study::kStatementKinds)
+    names += (names.empty() ? "" : ", ") + std::string(study::StatementKindName(kind));
+  return "une liste de sortes d'exercices séparées par des virgules, parmi " + names;
+}
+
+// "signe,inequation": the kinds named, each once, in the sheet's order.
+std::variant<std::vector<study::StatementKind>, UsageError> ParseKinds(std::string_view list) {
+  std::vector<study::StatementKind> kinds;
+  for (const auto part : std::views::split(list, ',')) {
+    const std::string_view name(part.begin(), part.end());
+    if (name.empty()) return UsageError{"--kinds : un nom de sorte est vide ; " + KindsExpected()};
+    const std::optional<study::StatementKind> kind = study::StatementKindNamed(name);
+    if (!kind) {
+      return UsageError{"--kinds : « " + Quoted(name) + " » n'est pas une sorte d'exercices ; " +
+                        KindsExpected()};
+    }
+    if (std::ranges::find(kinds, *kind) == kinds.end()) kinds.push_back(*kind);
+  }
+  std::ranges::sort(kinds);
+  return kinds;
+}
+
 }  // namespace
 
 std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> args) {
@@ -115,6 +142,18 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
       if (!options.seed)
         return UsageError{"--seed attend " + std::string(kRange) + ", pas « " + Quoted(args[i]) +
                           " »"};
+    } else if (arg == "--kinds") {
+      if (++i == args.size()) return UsageError{"--kinds attend " + KindsExpected()};
+      std::variant<std::vector<study::StatementKind>, UsageError> kinds = ParseKinds(args[i]);
+      if (auto* error = std::get_if<UsageError>(&kinds)) return std::move(*error);
+      options.kinds = std::get<std::vector<study::StatementKind>>(std::move(kinds));
+      options.kindsChosen = true;
+    } else if (arg == "--statements" || arg == "--key") {
+      const study::WorksheetPart part =
+          arg == "--key" ? study::WorksheetPart::kKey : study::WorksheetPart::kStatements;
+      if (options.worksheetPart != study::WorksheetPart::kBoth && options.worksheetPart != part)
+        return UsageError{"--statements et --key ne s'emploient pas ensemble"};
+      options.worksheetPart = part;
     } else if (arg == "--plot") {
       if (++i == args.size()) return UsageError{"--plot attend le nom d'un fichier SVG"};
       if (std::string_view(args[i]).empty())
@@ -146,6 +185,15 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
                                      {latex, latexName.data()}})
       if (used) return UsageError{"--worksheet ne s'emploie pas avec " + std::string(name)};
   }
+  if (options.seed && !options.worksheet)
+    return UsageError{"--seed ne s'emploie qu'avec --worksheet"};
+  if (options.kindsChosen && !options.worksheet)
+    return UsageError{"--kinds ne s'emploie qu'avec --worksheet"};
+  if (options.worksheetPart != study::WorksheetPart::kBoth && !options.worksheet)
+    return UsageError{std::string(options.worksheetPart == study::WorksheetPart::kKey
+                                      ? "--key"
+                                      : "--statements") +
+                      " ne s'emploie qu'avec --worksheet"};
   if (options.check) {
     for (const auto& [used, name] : {std::pair{options.study, "--study"},
                                      {options.worksheet.has_value(), "--worksheet"},
@@ -169,8 +217,6 @@ std::variant<Options, UsageError> ParseCommandLine(std::span<const char* const> 
                         " » : solutions, delta, canonical, factored ou vertex"};
     return options;
   }
-  if (options.seed && !options.worksheet)
-    return UsageError{"--seed ne s'emploie qu'avec --worksheet"};
   if (latex && !options.study)
     return UsageError{std::string(latexName) + " ne s'emploie qu'avec --study"};
   if (latex && options.json)
@@ -213,7 +259,8 @@ std::string_view UsageText() {
          "                    [A B C | -- EXERCICE]\n"
          "        solveur-cli [--decimal-mark C] --study --latex|--latex-fragment\n"
          "                    [--plot FICHIER.svg] [A B C | -- EXERCICE]\n"
-         "        solveur-cli [--decimal-mark C] --worksheet N [--seed S]\n"
+         "        solveur-cli [--decimal-mark C] --worksheet N [--seed S] [--kinds LISTE]\n"
+         "                    [--statements | --key]\n"
          "        solveur-cli [--decimal-mark C] --check [--json]\n"
          "                    [-- EXERCICE QUESTION RÉPONSE]\n"
          "\n"
@@ -247,11 +294,12 @@ std::string_view UsageText() {
          "donne une phrase qui dit quoi et à quelle colonne (code de sortie 1). Sans\n"
          "A B C, une ligne sans tabulation est un exercice.\n"
          "\n"
-         "Avec --worksheet N : une feuille d'exercices en LaTeX, N équations du second\n"
-         "degré des sortes qu'une leçon demande (racines entières, rationnelles, avec\n"
-         "une racine carrée, racine double, pas de racine réelle, une équation du premier\n"
-         "degré au plus, quelques décimaux), puis après un saut de page leur corrigé,\n"
-         "l'étude complète de chacune. La même graine donne la même feuille partout.\n"
+         "Avec --worksheet N : une feuille d'exercices en LaTeX, N énoncés de Première\n"
+         "rangés du plus simple au plus difficile (résoudre sans discriminant, une\n"
+         "équation écrite autrement, la forme canonique et l'extremum, factoriser, le\n"
+         "signe, une inéquation, l'étude complète), avec la place du nom, de la classe\n"
+         "et de la date, puis après un saut de page le corrigé de ce que chacun demande,\n"
+         "sans nombres complexes. La même graine donne la même feuille partout.\n"
          "\n"
          "Avec --check -- EXERCICE QUESTION RÉPONSE : juge exactement la réponse d'un\n"
          "élève à une question de l'exercice et écrit le verdict en une phrase. QUESTION\n"
@@ -287,6 +335,12 @@ std::string_view UsageText() {
          "  --seed S          avec --worksheet : la graine de la feuille, un entier de 0\n"
          "                    à 18446744073709551615 (par défaut, une nouvelle feuille\n"
          "                    à chaque fois ; sa graine est écrite en tête du document)\n"
+         "  --kinds LISTE     avec --worksheet : les sortes d'exercices, séparées par des\n"
+         "                    virgules, parmi sans-discriminant, equation,\n"
+         "                    forme-canonique, factorisation, signe, inequation, etude\n"
+         "                    (par défaut toutes)\n"
+         "  --statements      avec --worksheet : les énoncés seuls, la feuille à distribuer\n"
+         "  --key             avec --worksheet : le corrigé seul\n"
          "  --help            affiche cette aide\n"
          "  --                fin des options\n";
 }

@@ -3,7 +3,8 @@
 //   solveur-cli [--decimal-mark C] --study [--json] [--plot FILE.svg] [A B C | -- EXERCISE]
 //   solveur-cli [--decimal-mark C] --study --latex|--latex-fragment [--plot FILE.svg]
 //               [A B C | -- EXERCISE]
-//   solveur-cli [--decimal-mark C] --worksheet N [--seed S]
+//   solveur-cli [--decimal-mark C] --worksheet N [--seed S] [--kinds LIST]
+//               [--statements | --key]
 //   solveur-cli [--decimal-mark C] --check [--json] [-- EXERCISE QUESTION ANSWER]
 #pragma once
 
@@ -27,9 +28,13 @@ struct Options {
   bool json = false;                // the study as JSON (JSON Lines in batch mode)
   std::optional<std::string> plot;  // where the study writes the parabola as SVG
   enum class Latex : unsigned char { kNone, kDocument, kFragment };
-  Latex latex = Latex::kNone;             // the study in LaTeX: a whole document, or its body
-  std::optional<int> worksheet;           // that many exercises and their corrections, in LaTeX
-  std::optional<std::uint64_t> seed;      // which worksheet; none: a new one each run
+  Latex latex = Latex::kNone;         // the study in LaTeX: a whole document, or its body
+  std::optional<int> worksheet;       // that many exercises and their corrections, in LaTeX
+  std::optional<std::uint64_t> seed;  // which worksheet; none: a new one each run
+  std::vector<study::StatementKind> kinds{study::kStatementKinds.begin(),
+                                          study::kStatementKinds.end()};  // the sheet's kinds
+  bool kindsChosen = false;                                               // --kinds given
+  study::WorksheetPart worksheetPart = study::WorksheetPart::kBoth;
   std::vector<std::string> coefficients;  // a, b, c in single mode; empty in batch mode
   std::optional<std::string> exercise;    // with --study, one operand: the exercise as typed
   bool check = false;                     // a student's answer judged; operands below or batch

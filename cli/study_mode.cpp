@@ -226,12 +226,12 @@ int RunStudyBatch(int in, int out, StudyFormat format) {
   return code == 0 && refused ? 1 : code;
 }
 
-int RunWorksheet(int count, std::optional<std::uint64_t> seed, std::ostream& out) {
-  if (!seed) {
+int RunWorksheet(study::WorksheetRequest request, bool seeded, std::ostream& out) {
+  if (!seeded) {
     std::random_device device;
-    seed = (std::uint64_t{device()} << 32) ^ device();
+    request.seed = (std::uint64_t{device()} << 32) ^ device();
   }
-  out << study::WorksheetLatex(count, *seed, DecimalMark());
+  out << study::WorksheetLatex(request, DecimalMark());
   return 0;
 }
 

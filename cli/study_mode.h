@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "study/documents/worksheet.h"
+
 namespace solveur::cli {
 
 enum class StudyFormat : unsigned char {
@@ -40,8 +42,8 @@ int RunExerciseSingle(const std::string& text, StudyFormat format,
 // and its error written on standard error (exit code 1).
 int RunStudyBatch(int in, int out, StudyFormat format);
 
-// A worksheet of `count` exercises and its corrections, as a LaTeX document;
-// without a seed, a new one each run.
-int RunWorksheet(int count, std::optional<std::uint64_t> seed, std::ostream& out);
+// The worksheet asked, as a LaTeX document; unless `seeded`, with a new seed
+// each run.
+int RunWorksheet(study::WorksheetRequest request, bool seeded, std::ostream& out);
 
 }  // namespace solveur::cli

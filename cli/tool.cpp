@@ -58,7 +58,11 @@ int RunTool(int argc, const char* const* argv) {
                        options.checked[2], options.json, StandardOutput(), StandardError()));
   }
   if (options.worksheet)
-    return Flushed(RunWorksheet(*options.worksheet, options.seed, StandardOutput()));
+    return Flushed(RunWorksheet({.count = *options.worksheet,
+                                 .seed = options.seed.value_or(0),
+                                 .kinds = options.kinds,
+                                 .part = options.worksheetPart},
+                                options.seed.has_value(), StandardOutput()));
   if (options.study) {
     const StudyFormat format = options.latex == Options::Latex::kDocument ? StudyFormat::kLatex
                                : options.latex == Options::Latex::kFragment

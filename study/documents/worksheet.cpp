@@ -1,214 +1,217 @@
+// The sheet's statements: for each kind, exercise texts as a Première sheet
+// writes them, drawn from the seed and kept only once the reader reads them.
 #include "study/documents/worksheet.h"
 
-#include <initializer_list>
-#include <random>
+#include <algorithm>
+#include <set>
 #include <utility>
+#include <variant>
 
-#include "study/documents/latex_document.h"
-#include "study/documents/printable_study.h"
-#include "study/lesson/outline.h"
-#include "study/lesson/sentence.h"
-#include "study/lesson/steps.h"
-#include "study/numbers/decimal.h"
-#include "study/print/latex_printer.h"
-#include "study/study.h"
+#include "study/documents/worksheet_draw.h"
+#include "study/documents/worksheet_numbers.h"
+#include "study/exercise/exercise.h"
 
 namespace solveur::study {
 namespace {
 
-using boost::multiprecision::denominator;
-using boost::multiprecision::numerator;
+// The decimal mark of every text: a point, which the reader reads whatever
+// the run's mark.
+constexpr std::string_view kPoint = ".";
 
-// Whole numbers from the generator's raw output, which the C++ standard fixes
-// (its distributions it does not): the same on every platform.
-class Draw {
- public:
-  explicit Draw(std::uint64_t seed) : engine_(seed) {}
-
-  // Uniform in [0, n), n ≥ 1, without the bias of a plain modulo.
-  std::uint64_t Below(std::uint64_t n) {
-    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % n;
-    std::uint64_t r = engine_();
-    while (r >= limit) r = engine_();
-    return r % n;
+// "2x² − 8x + 3" as one types it, its zero terms left out; "0" for none.
+std::string TermsText(const Coefficients& c) {
+  constexpr std::string_view kPowers[] = {"x²", "x", ""};
+  std::string text;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (c[i] == 0) continue;
+    if (text.empty()) {
+      if (c[i] < 0) text += "−";
+    } else {
+      text += c[i] < 0 ? " − " : " + ";
+    }
+    const Rational size = abs(c[i]);
+    if (size != 1 || i == 2) text += CoefficientText(size, kPoint);
+    text += kPowers[i];
   }
-
-  // Uniform in [low, high].
-  long Between(long low, long high) {
-    return low + static_cast<long>(Below(static_cast<std::uint64_t>(high - low) + 1));
-  }
-
-  long Nonzero(long low, long high) {
-    long v = 0;
-    while (v == 0) v = Between(low, high);
-    return v;
-  }
-
-  // One of a few values.
-  template <std::size_t N>
-  long OneOf(const long (&values)[N]) {
-    return values[Below(N)];
-  }
-
- private:
-  std::mt19937_64 engine_;
-};
-
-using Coefficients = std::array<Rational, 3>;
-
-// a(x − r)(x − s).
-Coefficients FromRoots(long a, long r, long s) { return {a, -a * (r + s), a * r * s}; }
-
-// Coefficients one types at a glance.
-bool Small(const Coefficients& c) {
-  for (const Rational& q : c)
-    if (abs(q) > 30) return false;
-  return true;
+  return text.empty() ? "0" : text;
 }
 
-long Discriminant(long a, long b, long c) { return b * b - 4 * a * c; }
+std::string AffineText(long slope, long intercept) { return TermsText({0, slope, intercept}); }
 
-bool IsSquare(long n) {
-  if (n < 0) return false;
-  long r = 0;
-  while (r * r < n) ++r;
-  return r * r == n;
+std::string_view RelationText(Draw& draw) {
+  constexpr std::string_view kRelations[] = {"<", ">", "≤", "≥"};
+  return kRelations[draw.Below(std::size(kRelations))];
 }
 
-long Gcd(long x, long y) {
-  x = x < 0 ? -x : x;
-  y = y < 0 ? -y : y;
-  while (y != 0) x = std::exchange(y, x % y);
-  return x;
+// Two distinct non-zero whole roots r and s, drawn in [−5, 5].
+std::pair<long, long> WholeRoots(Draw& draw) {
+  for (;;) {
+    const long r = draw.Nonzero(-5, 5), s = draw.Nonzero(-5, 5);
+    if (r != s) return {r, s};
+  }
 }
 
-Coefficients Pick(ExerciseKind kind, Draw& draw) {
-  constexpr long kLeading[] = {1, 1, 1, -1, 2, -2, 3};
+// (px + q)(rx + s) with distinct roots, one factor's slope maybe negative:
+// « (x + 2)(3 − x) » is typed −x + 3 here, as the reader reads it.
+std::string ProductText(Draw& draw) {
+  for (;;) {
+    const long p = draw.Between(1, 3), q = draw.Nonzero(-5, 5);
+    constexpr long kSlopes[] = {1, 2, -1};
+    const long r = draw.OneOf(kSlopes), s = draw.Nonzero(-5, 5);
+    if (q * r != s * p) return "(" + AffineText(p, q) + ")(" + AffineText(r, s) + ")";
+  }
+}
+
+// x(x + m) compared with n·x + k, whose reduced form has whole roots.
+std::string TimesXText(Draw& draw, std::string_view relation, bool linearRight) {
+  for (;;) {
+    const auto [r, s] = WholeRoots(draw);
+    const long n = linearRight ? draw.Nonzero(-4, 4) : 0;
+    const long m = n - (r + s), k = -r * s;
+    if (m == 0) continue;
+    return "x(" + AffineText(1, m) + ") " + std::string(relation) + " " + AffineText(n, k);
+  }
+}
+
+// How many forms each kind's statements take, drawn in turn.
+std::size_t Variants(StatementKind kind) {
   switch (kind) {
-    case ExerciseKind::kWholeRoots:
-      for (;;) {
-        const long r = draw.Nonzero(-6, 6), s = draw.Nonzero(-6, 6);
-        const Coefficients c = FromRoots(draw.OneOf(kLeading), r, s);
-        if (r != s && Small(c)) return c;
-      }
-    case ExerciseKind::kRationalRoots: {
-      // s(px − m)(qx − n), m/p not whole.
-      const long p = draw.Between(2, 4), q = draw.Between(1, 3);
-      long m = 0;
-      while (m == 0 || Gcd(m, p) != 1) m = draw.Between(-5, 5);
-      long n = 0;
-      while (n == 0 || n * p == m * q) n = draw.Between(-5, 5);
-      const long s = draw.Below(3) == 0 ? -1 : 1;
-      return {s * p * q, -s * (p * n + q * m), s * m * n};
-    }
-    case ExerciseKind::kSurdRoots:
-      for (;;) {
-        const long a = draw.OneOf(kLeading), b = draw.Between(-8, 8), c = draw.Nonzero(-9, 9);
-        const long delta = Discriminant(a, b, c);
-        if (delta > 0 && !IsSquare(delta)) return {a, b, c};
-      }
-    case ExerciseKind::kDoubleRoot: {
-      // s(px − m)².
-      const long p = draw.Between(1, 3), m = draw.Nonzero(-6, 6);
-      const long s = draw.Below(3) == 0 ? -1 : 1;
-      return {s * p * p, -2 * s * p * m, s * m * m};
-    }
-    case ExerciseKind::kNoRealRoot:
-      for (;;) {
-        const long a = draw.OneOf(kLeading), b = draw.Between(-6, 6), c = draw.Nonzero(-9, 9);
-        if (Discriminant(a, b, c) < 0) return {a, b, c};
-      }
-    case ExerciseKind::kDecimals:
-      // Whole roots, every coefficient divided by 2 or by 10: 0,5x² − 0,5x − 3.
-      for (;;) {
-        const long r = draw.Nonzero(-5, 5), s = draw.Nonzero(-5, 5);
-        constexpr long kSmall[] = {1, -1, 2, 3};
-        const Coefficients whole = FromRoots(draw.OneOf(kSmall), r, s);
-        const Rational divisor = draw.Below(2) == 0 ? 2 : 10;
-        const Coefficients c = {whole[0] / divisor, whole[1] / divisor, whole[2] / divisor};
-        const bool decimal =
-            denominator(c[0]) != 1 || denominator(c[1]) != 1 || denominator(c[2]) != 1;
-        if (r != s && decimal && Small(whole)) return c;
-      }
-    case ExerciseKind::kFirstDegree:
-      return {0, draw.Nonzero(-5, 5), draw.Nonzero(-9, 9)};
+    case StatementKind::kWithoutDiscriminant:
+      return 2;
+    case StatementKind::kFullStudy:
+      return 6;
+    default:
+      return 3;
   }
-  return {1, 0, 0};
+}
+
+std::string StatementText(StatementKind kind, std::size_t variant, Draw& draw) {
+  switch (kind) {
+    case StatementKind::kWithoutDiscriminant: {
+      if (variant == 0) {  // c = 0: a common factor x
+        constexpr long kLeading[] = {1, 2, 3, -1, -2, 4, 5};
+        const long a = draw.OneOf(kLeading), r = draw.Nonzero(-6, 6);
+        return TermsText({a, -a * r, 0}) + " = 0";
+      }
+      // b = 0: x² = k, with k a square, or not, or negative.
+      constexpr long kLeading[] = {1, 4, 9, -1, 2};
+      const long a = draw.OneOf(kLeading), m = draw.Between(1, 6);
+      const long sign = draw.Below(4) == 0 ? 1 : -1;
+      return TermsText({a, 0, sign * (a < 0 ? -1 : 1) * m * m}) + " = 0";
+    }
+    case StatementKind::kEquation:
+      if (variant == 0) {  // a square equal to a number
+        const long p = draw.Between(1, 3), q = draw.Nonzero(-5, 5), m = draw.Between(1, 5);
+        return "(" + AffineText(p, q) + ")² = " + std::to_string(m * m);
+      }
+      if (variant == 1) return TimesXText(draw, "=", true);
+      return ProductText(draw) + " = 0";
+    case StatementKind::kCanonicalForm:
+      for (;;) {
+        constexpr long kLeading[] = {1, -1, 2, -2, 3};
+        const long a = draw.OneOf(kLeading), alpha = draw.Nonzero(-4, 4),
+                   beta = draw.Nonzero(-9, 9);
+        const long c = a * alpha * alpha + beta;
+        if (c != 0 && c >= -40 && c <= 40) return TermsText({a, -2 * a * alpha, c});
+      }
+    case StatementKind::kFactorisation: {
+      constexpr ExerciseKind kRoots[] = {ExerciseKind::kWholeRoots, ExerciseKind::kRationalRoots,
+                                         ExerciseKind::kDoubleRoot};
+      return TermsText(PickCoefficients(kRoots[variant], draw));
+    }
+    case StatementKind::kSign: {
+      constexpr ExerciseKind kRoots[] = {ExerciseKind::kWholeRoots, ExerciseKind::kSurdRoots,
+                                         ExerciseKind::kNoRealRoot};
+      return TermsText(PickCoefficients(kRoots[variant], draw));
+    }
+    case StatementKind::kInequality:
+      if (variant == 0) {
+        const Coefficients c = PickCoefficients(ExerciseKind::kWholeRoots, draw);
+        return TermsText(c) + " " + std::string(RelationText(draw)) + " 0";
+      }
+      if (variant == 1) return TimesXText(draw, RelationText(draw), false);
+      return ProductText(draw) + " " + std::string(RelationText(draw)) + " 0";
+    case StatementKind::kFullStudy: {
+      constexpr ExerciseKind kRoots[] = {ExerciseKind::kWholeRoots,    ExerciseKind::kSurdRoots,
+                                         ExerciseKind::kNoRealRoot,    ExerciseKind::kDoubleRoot,
+                                         ExerciseKind::kRationalRoots, ExerciseKind::kDecimals};
+      return TermsText(PickCoefficients(kRoots[variant], draw));
+    }
+  }
+  return "x² = 1";
+}
+
+bool Read(const std::string& text) {
+  return std::holds_alternative<exercise::Exercise>(exercise::ReadExercise(text, kPoint));
 }
 
 }  // namespace
 
-std::vector<Exercise> PickExercises(int count, std::uint64_t seed) {
+std::string_view StatementKindName(StatementKind kind) {
+  switch (kind) {
+    case StatementKind::kWithoutDiscriminant:
+      return "sans-discriminant";
+    case StatementKind::kEquation:
+      return "equation";
+    case StatementKind::kCanonicalForm:
+      return "forme-canonique";
+    case StatementKind::kFactorisation:
+      return "factorisation";
+    case StatementKind::kSign:
+      return "signe";
+    case StatementKind::kInequality:
+      return "inequation";
+    case StatementKind::kFullStudy:
+      return "etude";
+  }
+  return "";
+}
+
+std::optional<StatementKind> StatementKindNamed(std::string_view name) {
+  for (const StatementKind kind : kStatementKinds)
+    if (StatementKindName(kind) == name) return kind;
+  return std::nullopt;
+}
+
+std::vector<Statement> PickStatements(int count, std::uint64_t seed,
+                                      std::span<const StatementKind> kinds) {
+  std::vector<StatementKind> chosen;
+  for (const StatementKind kind : kStatementKinds)
+    if (std::ranges::find(kinds, kind) != kinds.end()) chosen.push_back(kind);
+  if (chosen.empty() || count < 1 || count > kMaxExercises) return {};
+
   Draw draw(seed);
-  // Each second-degree kind in turn; the first degree once on a long sheet.
-  constexpr std::array<ExerciseKind, 6> kKinds = {
-      ExerciseKind::kWholeRoots, ExerciseKind::kRationalRoots, ExerciseKind::kSurdRoots,
-      ExerciseKind::kDoubleRoot, ExerciseKind::kNoRealRoot,    ExerciseKind::kDecimals};
-  std::vector<ExerciseKind> kinds;
-  for (int i = 0; i < count; ++i) kinds.push_back(kKinds[static_cast<std::size_t>(i) % 6]);
-  if (count >= 7) kinds.back() = ExerciseKind::kFirstDegree;
-  // Fisher–Yates, on the generator's own numbers.
-  for (std::size_t i = kinds.size(); i > 1; --i) std::swap(kinds[i - 1], kinds[draw.Below(i)]);
+  // Which form each kind begins with, drawn for every kind whatever is
+  // chosen, so that a kind's statements do not hang on the others'.
+  std::array<std::size_t, kStatementKinds.size()> first{};
+  for (const StatementKind kind : kStatementKinds)
+    first[static_cast<std::size_t>(kind)] = draw.Below(Variants(kind));
 
-  std::vector<Exercise> exercises;
-  for (const ExerciseKind kind : kinds) {
-    Exercise exercise{kind, Pick(kind, draw)};
-    for (bool repeated = true; repeated;) {
-      repeated = false;
-      for (const Exercise& earlier : exercises)
-        repeated = repeated || earlier.coefficients == exercise.coefficients;
-      if (repeated) exercise.coefficients = Pick(kind, draw);
+  std::vector<StatementKind> slots;
+  for (int i = 0; i < count; ++i)
+    slots.push_back(chosen[static_cast<std::size_t>(i) % chosen.size()]);
+  std::ranges::stable_sort(slots);
+
+  std::vector<Statement> sheet;
+  std::set<std::string> seen;
+  std::array<std::size_t, kStatementKinds.size()> occurrences{};
+  for (const StatementKind kind : slots) {
+    const std::size_t k = static_cast<std::size_t>(kind);
+    const std::size_t variant = (first[k] + occurrences[k]++) % Variants(kind);
+    std::string text;
+    // A kind asked for more statements than it has gives a repeat at last,
+    // rather than a search without end.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      std::string candidate = StatementText(kind, variant, draw);
+      if (!Read(candidate)) continue;
+      text = std::move(candidate);
+      if (!seen.contains(text)) break;
     }
-    exercises.push_back(std::move(exercise));
+    if (text.empty()) continue;
+    seen.insert(text);
+    sheet.push_back(Statement{kind, std::move(text)});
   }
-  return exercises;
-}
-
-std::string CoefficientText(const Rational& q, std::string_view mark) {
-  return Decimal(Real(q), mark);
-}
-
-std::string WorksheetLatex(int count, std::uint64_t seed, std::string_view mark) {
-  const std::vector<Exercise> exercises = PickExercises(count, seed);
-  std::string statements, corrections;
-  const PrintSettings sheet{mark};
-  const outline::Language& language = *sheet.language;
-  const auto sentence = [&](std::string_view pattern, std::initializer_list<outline::Slot> slots) {
-    return SentenceLatex(outline::Filled(pattern, slots), sheet);
-  };
-  for (std::size_t i = 0; i < exercises.size(); ++i) {
-    const Coefficients& c = exercises[i].coefficients;
-    const std::string number = std::to_string(i + 1);
-    // A heading never alone at the foot of a page: with room for its first
-    // lines, or on the next page.
-    statements += "\\needspace{4\\baselineskip}\n\\paragraph{" +
-                  sentence(language.exerciseHeading, {{"number", number}}) + "}\n";
-    outline::Formula trinomial = outline::TrinomialFormula(c[0], c[1], c[2], mark);
-    if (c[0] == 0) {
-      statements += sentence(language.firstDegreeExercise,
-                             {{"reals", outline::NumberSet("ℝ")},
-                              {"equation", outline::Equals(trinomial, outline::Num(0))},
-                              {"expression", std::move(trinomial)}});
-    } else {
-      statements += sentence(language.secondDegreeExercise,
-                             {{"trinomial", outline::Equals(outline::Fx(), std::move(trinomial))},
-                              {"reals", outline::NumberSet("ℝ")},
-                              {"equation", outline::Equals(outline::Fx(), outline::Num(0))}});
-    }
-    statements += "\n\n";
-    corrections += "\\needspace{10\\baselineskip}\n\\section*{" +
-                   sentence(language.correctionHeading, {{"number", number}}) + "}\n";
-    const Study study = StudyCoefficients(c, mark);
-    const PrintableStudy p(study, true);
-    corrections += StudyLatexBody(p.lesson, p.frame, p.settings);
-  }
-  const auto title = [&](std::string_view text) {
-    return "\\begin{center}\\Large\\bfseries " + sentence(text, {}) + "\\end{center}\n";
-  };
-  return "% Écrit par solveur-cli --worksheet " + std::to_string(count) + " --seed " +
-         std::to_string(seed) + "\n" + LatexPreamble(language) + title(language.worksheetTitle) +
-         statements + "\\newpage\n" + title(language.correctionsTitle) + corrections +
-         std::string(LatexEnd());
+  return sheet;
 }
 
 }  // namespace solveur::study

@@ -1,47 +1,82 @@
-// A worksheet of second-degree equations and its answer key, in LaTeX: the
-// kinds of equations a lesson asks for, chosen by a seed that gives the same
-// sheet on every platform.
+// A worksheet of the second degree and its answer key, in LaTeX: statements
+// of the kinds a Première sheet asks (an equation as written, an inequality,
+// a factorisation, a canonical form, a sign, the full study), chosen by a seed
+// that gives the same sheet on every platform. Each statement is an exercise
+// text that the exercise reader reads back; its correction is the lesson's
+// sections for what it asks.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "study/numbers/exact_number.h"
+#include "study/documents/worksheet_numbers.h"
 
 namespace solveur::study {
 
-enum class ExerciseKind : unsigned char {
-  kWholeRoots,     // two distinct whole roots
-  kRationalRoots,  // two distinct rational roots, one at least not whole
-  kSurdRoots,      // Δ > 0 not a square: roots with a square root
-  kDoubleRoot,     // Δ = 0
-  kNoRealRoot,     // Δ < 0
-  kDecimals,       // whole roots again, with decimal coefficients
-  kFirstDegree,    // a = 0 ≠ b
+// From the easiest to the hardest, the order of a sheet.
+enum class StatementKind : unsigned char {
+  kWithoutDiscriminant,  // c = 0 or b = 0: « 3x² − 12x = 0 », « 4x² − 9 = 0 »
+  kEquation,             // written otherwise: « (2x − 1)² = 9 », « x(x + 3) = 2x + 4 »
+  kCanonicalForm,        // the canonical form and the extremum
+  kFactorisation,        // a(x − x₁)(x − x₂)
+  kSign,                 // the sign table of f(x)
+  kInequality,           // « x² − 5x + 6 < 0 », « (x − 1)(2x + 3) ≥ 0 »
+  kFullStudy,            // f(x) = 0, the sign and the variations
 };
 
-struct Exercise {
-  ExerciseKind kind = ExerciseKind::kWholeRoots;
-  std::array<Rational, 3> coefficients;  // each a whole number or a decimal with one place
+inline constexpr std::array<StatementKind, 7> kStatementKinds = {
+    StatementKind::kWithoutDiscriminant,
+    StatementKind::kEquation,
+    StatementKind::kCanonicalForm,
+    StatementKind::kFactorisation,
+    StatementKind::kSign,
+    StatementKind::kInequality,
+    StatementKind::kFullStudy};
+
+// The kind as a teacher types it in a list: "sans-discriminant", "equation",
+// "forme-canonique", "factorisation", "signe", "inequation", "etude".
+std::string_view StatementKindName(StatementKind kind);
+std::optional<StatementKind> StatementKindNamed(std::string_view name);
+
+struct Statement {
+  StatementKind kind = StatementKind::kFullStudy;
+  // The exercise as one types it, its decimals with a point, which the
+  // reader reads whatever the mark (a mark may be a digit): what
+  // ReadExercise reads, and what the sheet's statement is written from.
+  std::string text;
 };
 
-// The most exercises a sheet holds.
-inline constexpr int kMaxExercises = 100;
+// `count` (1 to kMaxExercises) statements of the `kinds` (at least one; each
+// taken once, whatever their order), the kinds in turn and then in their
+// order, from the easiest; no text twice where the kind has enough of them.
+std::vector<Statement> PickStatements(int count, std::uint64_t seed,
+                                      std::span<const StatementKind> kinds);
 
-// `count` (1 to kMaxExercises) distinct equations: each kind in turn, in an
-// order the seed shuffles, the first degree at most once and only on sheets of
-// seven or more.
-std::vector<Exercise> PickExercises(int count, std::uint64_t seed);
+enum class WorksheetPart : unsigned char {
+  kBoth,        // the statements, then after a page break the key
+  kStatements,  // the sheet handed out
+  kKey,         // the teacher's key alone
+};
 
-// The coefficient as one types it: "-3", "0,5" in `mark`.
-std::string CoefficientText(const Rational& q, std::string_view mark);
+struct WorksheetRequest {
+  int count = 12;
+  std::uint64_t seed = 0;
+  std::vector<StatementKind> kinds{kStatementKinds.begin(), kStatementKinds.end()};
+  WorksheetPart part = WorksheetPart::kBoth;
+};
 
-// The whole sheet, a LaTeX document: the statements ("Exercice 1 : …"), then
-// after a page break the corrections, each a full study. Studies the
-// coefficients, so it needs the solver's arithmetic environment.
+// The sheet as a LaTeX document: headed with room for a name, a class and a
+// date, the statements (« Exercice 1 : … »), and the key, each correction the
+// lesson's sections for what its statement asks, without complex numbers.
+// Studies the exercises, so it needs the solver's arithmetic environment.
+std::string WorksheetLatex(const WorksheetRequest& request, std::string_view mark);
+
+// Every kind, the statements and the key.
 std::string WorksheetLatex(int count, std::uint64_t seed, std::string_view mark);
 
 }  // namespace solveur::study

@@ -171,6 +171,17 @@ const Language& French() {
           "On considère le trinôme {trinomial}. Résoudre dans {reals} "
           "l'équation {equation}, puis dresser le tableau de signes et le "
           "tableau de variations de $f$.",
+      .withoutDiscriminantExercise =
+          "Résoudre dans {reals}, sans calculer de discriminant, l'équation {equation}.",
+      .canonicalFormExercise =
+          "Écrire {trinomial} sous forme canonique, puis en déduire l'extremum de {f} "
+          "et la valeur de {x} en laquelle il est atteint.",
+      .factorisationExercise = "Factoriser {trinomial}.",
+      .signExercise = "Étudier le signe de {trinomial} selon les valeurs du réel {x}.",
+      .studentName = "Nom :",
+      .studentClass = "Classe :",
+      .sheetDate = "Date :",
+      .sheetNumber = "Feuille {number}",
 
       .solveEquation = "Résoudre dans {reals} l'équation {statement}.",
       .solveInequation = "Résoudre dans {reals} l'inéquation {statement}.",

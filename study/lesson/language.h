@@ -137,6 +137,16 @@ struct Language {
   std::string_view correctionHeading;     // {number}: its correction
   std::string_view firstDegreeExercise;   // {reals}, {equation}, {expression}
   std::string_view secondDegreeExercise;  // {trinomial}, {reals}, {equation}
+  // A Première sheet's other statements; its equations and inequalities
+  // take solveEquation and solveInequation.
+  std::string_view withoutDiscriminantExercise;  // {reals}, {equation}
+  std::string_view canonicalFormExercise;        // {trinomial}, {f}, {x}
+  std::string_view factorisationExercise;        // {trinomial}
+  std::string_view signExercise;                 // {trinomial}, {x}
+  // The sheet's head: room for the student's name, class and the date, and
+  // the sheet's number, which its key bears too.
+  std::string_view studentName, studentClass, sheetDate;
+  std::string_view sheetNumber;  // {number}
 
   // ---- An exercise as typed: its statement, reduction and direct method ----
   std::string_view solveEquation, solveInequation;  // {reals}, {statement}

@@ -11,13 +11,13 @@ namespace {
 
 // The lesson's order for a second-degree trinomial. A section is added here,
 // where the lesson writes it.
-void WriteSecondDegree(LessonWriter& lesson) {
+void WriteSecondDegree(LessonWriter& lesson, Reading reading) {
   const QuadraticStudy& q = *lesson.study().quadratic;
   WriteDiscriminant(lesson);
   WriteSolutions(lesson);
   WriteEquationSet(lesson, q.signs);
   if (q.rootsKind == RootsKind::kComplexPair) {
-    WriteComplexSolutions(lesson);
+    if (reading == Reading::kComplete) WriteComplexSolutions(lesson);
   } else {
     WriteRootsSumAndProduct(lesson);
   }
@@ -36,7 +36,7 @@ void MoveInto(std::vector<Block>& blocks, std::vector<Block> more) {
 
 }  // namespace
 
-Document StudyOutline(const Study& study, const Language& language) {
+Document StudyOutline(const Study& study, const Language& language, Reading reading) {
   Document document;
   // An exercise's own sections first, its conclusion last.
   LessonWriter exercise(study, language);
@@ -51,7 +51,7 @@ Document StudyOutline(const Study& study, const Language& language) {
   WriteStatement(statement);
   LessonWriter sections(study, language);
   if (study.quadratic) {
-    WriteSecondDegree(sections);
+    WriteSecondDegree(sections, reading);
   } else {
     WriteFirstDegree(sections);
   }

@@ -8,8 +8,13 @@
 
 namespace solveur::study::outline {
 
+// How far the lesson goes: kPremiere leaves out the complex roots, which are
+// outside that class's programme (a worksheet's correction).
+enum class Reading : unsigned char { kComplete, kPremiere };
+
 // The lesson for `study`, whatever its kind (second degree, first degree,
 // a = b = 0, too long), in `language`.
-Document StudyOutline(const Study& study, const Language& language = French());
+Document StudyOutline(const Study& study, const Language& language = French(),
+                      Reading reading = Reading::kComplete);
 
 }  // namespace solveur::study::outline

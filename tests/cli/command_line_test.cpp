@@ -17,6 +17,9 @@ const std::string kNotText = "\xE9";
 #endif
 
 const std::string kNotAMark = "--decimal-mark attend un séparateur décimal, pas ";
+constexpr std::string_view kKinds =
+    "une liste de sortes d'exercices séparées par des virgules, parmi sans-discriminant, "
+    "equation, forme-canonique, factorisation, signe, inequation, etude";
 
 struct UsageCase {
   std::vector<std::string> args;
@@ -120,7 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "--seed attend un nombre entier de 0 à 18446744073709551615, pas « -1 »"},
         UsageCase{{"--worksheet", "3", "--seed", "18446744073709551616"},
                   "--seed attend un nombre entier de 0 à 18446744073709551615, pas « "
-                  "18446744073709551616 »"}));
+                  "18446744073709551616 »"},
+        UsageCase{{"--worksheet", "3", "--kinds"}, "--kinds attend " + std::string(kKinds)},
+        UsageCase{{"--worksheet", "3", "--kinds", "signe,"},
+                  "--kinds : un nom de sorte est vide ; " + std::string(kKinds)},
+        UsageCase{{"--worksheet", "3", "--kinds", "signe,Signe"},
+                  "--kinds : « Signe » n'est pas une sorte d'exercices ; " + std::string(kKinds)},
+        UsageCase{{"--kinds", "signe"}, "--kinds ne s'emploie qu'avec --worksheet"},
+        UsageCase{{"--key"}, "--key ne s'emploie qu'avec --worksheet"},
+        UsageCase{{"--worksheet", "3", "--statements", "--key"},
+                  "--statements et --key ne s'emploient pas ensemble"}));
 
 TEST(Help, PrintsTheUsageAndSucceeds) {
   for (const auto& args :

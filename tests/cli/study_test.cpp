@@ -182,15 +182,32 @@ TEST(Worksheet, TheSeedMakesTheSheet) {
   const ToolRun one = RunCli({"--decimal-mark", ",", "--worksheet", "3", "--seed", "1"});
   EXPECT_EQ(one.exitCode, 0);
   EXPECT_TRUE(one.out.starts_with("% Écrit par solveur-cli --worksheet 3 --seed 1\n")) << one.out;
-  EXPECT_NE(
-      one.out.find("\\paragraph{Exercice 1~:}\nOn considère le trinôme $f(x) = 2x^{2} + 5x + 2$."),
-      std::string::npos);
+  EXPECT_NE(one.out.find("\\paragraph{Exercice 1~:}\nRésoudre dans $\\mathbb{R}$, sans calculer de "
+                         "discriminant, l'équation $- 2x^{2} - 4x = 0$."),
+            std::string::npos);
   EXPECT_EQ(RunCli({"--decimal-mark", ",", "--worksheet", "3", "--seed", "1"}).out, one.out);
   const ToolRun drawn = RunCli({"--decimal-mark", ",", "--worksheet", "3"});
   const std::string head = "% Écrit par solveur-cli --worksheet 3 --seed ";
   ASSERT_TRUE(drawn.out.starts_with(head));
   const std::string seed = drawn.out.substr(head.size(), drawn.out.find('\n') - head.size());
   EXPECT_EQ(RunCli({"--decimal-mark", ",", "--worksheet", "3", "--seed", seed}).out, drawn.out);
+}
+
+// The kinds asked and the part asked reach the sheet: four sign studies,
+// without their key, and the first line that writes it again.
+TEST(Worksheet, KindsAndPartReachTheSheet) {
+  const ToolRun run = RunCli({"--decimal-mark", ",", "--worksheet", "4", "--seed", "1", "--kinds",
+                              "signe", "--statements"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with(
+      "% Écrit par solveur-cli --worksheet 4 --seed 1 --kinds signe --statements\n"))
+      << run.out;
+  std::size_t signs = 0;
+  for (std::size_t at = run.out.find("Étudier le signe de"); at != std::string::npos;
+       at = run.out.find("Étudier le signe de", at + 1))
+    ++signs;
+  EXPECT_EQ(signs, 4U);
+  EXPECT_EQ(run.out.find("Corrigé"), std::string::npos);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
                                               signs and variations
     latex_compile.py CLI random MARK COUNT    COUNT seeded random studies in one
                                               document, decimals in MARK: no error
-    latex_compile.py CLI worksheet COUNT      a worksheet: no error
+    latex_compile.py CLI worksheet COUNT      a worksheet: no error; seed 1's sheet of
+                                              twelve, its statements on one page and
+                                              the whole in at most seven
     latex_compile.py CLI fragment TABLE.tsv   the fragments of the table's studies in
                                               a bare document with the packages that
                                               their comment names: no error
@@ -215,10 +217,29 @@ def random_studies(cli, mark, count):
     compile_latex(run.stdout, "random")
 
 
+def pages(log):
+    found = re.search(r"Output written on .*\((\d+) pages?", log)
+    return int(found.group(1)) if found else 0
+
+
 def worksheet(cli, count):
     run = run_cli(cli, ["--decimal-mark", ",", "--worksheet", count, "--seed", "1"])
     assert run.returncode == 0, run.stderr.decode()
     compile_latex(run.stdout, "worksheet")
+    # A sheet of twelve: handed out on one page, with its key in a few more
+    # (a full study for each was twenty-two pages); statements and key alone
+    # compile too, and nothing juts into the margin.
+    sizes = {}
+    for part in ["", "--statements", "--key"]:
+        args = ["--decimal-mark", ",", "--worksheet", "12", "--seed", "1"] + ([part] if part else [])
+        run = run_cli(cli, args)
+        assert run.returncode == 0, run.stderr.decode()
+        log = compile_latex(run.stdout, "worksheet12" + part.replace("-", "_"))
+        wide = [w for w in overfull(log) if w > 1]
+        assert not wide, f"{part or 'sheet'}: Overfull boxes wider than 1 pt: {wide}"
+        sizes[part] = pages(log)
+    assert sizes["--statements"] == 1, sizes
+    assert sizes[""] <= 7 and sizes[""] == sizes["--statements"] + sizes["--key"], sizes
 
 
 def exercises(cli, table):

@@ -100,11 +100,13 @@ std::string_view Between(std::string_view sheet, const std::string& from, std::s
 
 // Each correction studies the trinomial its statement gives, whatever the
 // mark: the sheet's decimal coefficients were written back with the mark and
-// read again, and under a digit 0,5 came back as 15.
+// read again, and under a digit 0,5 came back as 15. A sheet of full studies,
+// whose corrections name their trinomial.
 TEST(DecimalMark, TheWorksheetCorrectsItsOwnEquations) {
   constexpr std::string_view kTrinomial = "On considère le trinôme $f(x) = ";
   for (const char* mark : {",", "1", "0", "5", "e", "E", "-", " "}) {
-    const std::string sheet = WorksheetLatex(20, 1, mark);
+    const std::string sheet =
+        WorksheetLatex({.count = 20, .seed = 1, .kinds = {StatementKind::kFullStudy}}, mark);
     int checked = 0;
     for (int i = 1; i <= 20; ++i) {
       const std::string number = std::to_string(i);
