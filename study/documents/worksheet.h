@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "study/documents/worksheet_numbers.h"
+#include "study/lesson/outline.h"
+#include "study/picture/parabola_frame.h"
 
 namespace solveur::study {
 
@@ -69,6 +71,23 @@ struct WorksheetRequest {
   std::vector<StatementKind> kinds{kStatementKinds.begin(), kStatementKinds.end()};
   WorksheetPart part = WorksheetPart::kBoth;
 };
+
+// One exercise of the sheet as the printers take it (LaTeX here, MathML on
+// the page): the statement's sentence, from the exercise as the reader read
+// it back, and its correction, the lesson's sections for what it asks, with
+// the full study's picture.
+struct WorksheetExercise {
+  Statement statement;
+  std::vector<outline::Run> sentence;  // « Résoudre dans ℝ l'équation (2x − 1)² = 9. »
+  outline::Document correction;
+  std::optional<ParabolaFrame> frame;  // the full study's, where it draws one
+};
+
+// The exercises of the sheet asked, in its order, the numbers in `mark`; none
+// for a count out of range or no kind. Studies the exercises, so it needs the
+// solver's arithmetic environment.
+std::vector<WorksheetExercise> WorksheetExercises(const WorksheetRequest& request,
+                                                  std::string_view mark);
 
 // The sheet as a LaTeX document: headed with room for a name, a class and a
 // date, the statements (« Exercice 1 : … »), and the key, each correction the
