@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <ranges>
 #include <utility>
 
 #include "solver/utf8.h"
@@ -84,8 +83,10 @@ std::string KindsExpected() {
 // "signe,inequation": the kinds named, each once, in the sheet's order.
 std::variant<std::vector<study::StatementKind>, UsageError> ParseKinds(std::string_view list) {
   std::vector<study::StatementKind> kinds;
-  for (const auto part : std::views::split(list, ',')) {
-    const std::string_view name(part.begin(), part.end());
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    const std::string_view name = list.substr(start, comma - start);
+    start = comma + 1;
     if (name.empty()) return UsageError{"--kinds : un nom de sorte est vide ; " + KindsExpected()};
     const std::optional<study::StatementKind> kind = study::StatementKindNamed(name);
     if (!kind) {

@@ -222,7 +222,7 @@ TEST(WorksheetStatements, EachIsReadBackAsItsKind) {
 // a trinomial without real roots.
 TEST(WorksheetCorrections, AnswerWhatWasAskedWithoutComplexNumbers) {
   const std::string sheet = WorksheetLatex(40, 4, ",");
-  const std::string_view key(sheet.substr(sheet.find("Corrigé")));
+  const std::string_view key = std::string_view(sheet).substr(sheet.find("Corrigé"));
   const std::vector<Statement> statements = PickStatements(40, 4, kStatementKinds);
   ASSERT_EQ(statements.size(), 40U);
   bool withoutRealRoots = false;
