@@ -63,6 +63,15 @@ std::string Typeset(const std::vector<Token>& tokens, std::size_t from, std::siz
   return out;
 }
 
+// How a token is quoted in a sentence: a run of letters or digits that is
+// longer than a word, cut.
+std::string Shown(const Token& token) {
+  constexpr std::size_t kLongest = 20;
+  if ((token.kind == Kind::kWord || token.kind == Kind::kNumber) && token.text.size() > kLongest)
+    return "« " + std::string(token.text.substr(0, kLongest)) + "… »";
+  return exercise::Quoted(token);
+}
+
 bool IsConstant(const AnswerValue& v) { return v.Degree() <= 0; }
 
 // Whether p + q√r over d is written in lowest terms: p, q and d whole with no
@@ -106,7 +115,7 @@ class Reader {
     if (token.kind == Kind::kEnd) {
       Fail("La réponse s'arrête trop tôt", token.column);
     } else {
-      Fail(exercise::Quoted(token) + " n'a pas sa place ici", token.column);
+      Fail(Shown(token) + " n'a pas sa place ici", token.column);
     }
   }
   std::string Typed(std::size_t from) const { return Typeset(tokens_, from, at_); }
@@ -209,7 +218,7 @@ class Reader {
     while (!error_) {
       const Token& next = Peek();
       if (next.kind == Kind::kNumber) {
-        Fail("Il manque un signe d'opération avant " + exercise::Quoted(next), next.column);
+        Fail("Il manque un signe d'opération avant " + Shown(next), next.column);
         break;
       }
       const bool divide = next.kind == Kind::kDivide;
@@ -386,13 +395,13 @@ class Reader {
           }
           return Root(token.column, true);
         }
-        Fail("Le mot « " + std::string(token.text) + " » n'a pas sa place ici", token.column);
+        Fail(Shown(token) + " n'a pas sa place ici", token.column);
         return value;
       case Kind::kEnd:
         Fail("Il manque un nombre à la fin de la réponse", token.column);
         return value;
       default:
-        Fail("Il manque un nombre avant " + exercise::Quoted(token), token.column);
+        Fail("Il manque un nombre avant " + Shown(token), token.column);
         return value;
     }
   }
@@ -582,7 +591,7 @@ class SetReader {
       parts.push_back({from, Bound::PlusInfinity(), false, false});
       return false;
     }
-    r_.Fail("Il manque un ensemble avant " + exercise::Quoted(t), t.column);
+    r_.Fail("Il manque un ensemble avant " + Shown(t), t.column);
     return false;
   }
 
@@ -601,9 +610,9 @@ class SetReader {
     if (r_.Peek().kind != Kind::kCloseBrace) {
       if (r_.Peek().kind == Kind::kEnd)
         return r_.Fail("Cette accolade n'est pas fermée", open.column);
-      return r_.Fail(exercise::Quoted(r_.Peek()) +
-                         " n'a pas sa place ici : les valeurs sont séparées par « ; »",
-                     r_.Peek().column);
+      return r_.Fail(
+          Shown(r_.Peek()) + " n'a pas sa place ici : les valeurs sont séparées par « ; »",
+          r_.Peek().column);
     }
     r_.Take();
   }
@@ -637,7 +646,7 @@ class SetReader {
     const Token& close = r_.Peek();
     if (close.kind != Kind::kOpenBracket && close.kind != Kind::kCloseBracket) {
       if (close.kind == Kind::kEnd) return r_.Fail("Cet intervalle n'est pas fermé", open.column);
-      return r_.Fail(exercise::Quoted(close) + " n'a pas sa place ici", close.column);
+      return r_.Fail(Shown(close) + " n'a pas sa place ici", close.column);
     }
     r_.Take();
     interval.toClosed = close.kind == Kind::kCloseBracket;
@@ -756,7 +765,7 @@ std::optional<ReadError> Ended(const Reader& reader) {
   if (reader.Error()) return reader.Error();
   const Token& next = reader.Peek();
   if (next.kind == Kind::kEnd) return std::nullopt;
-  return ReadError{exercise::Quoted(next) + " n'a pas sa place ici", next.column};
+  return ReadError{Shown(next) + " n'a pas sa place ici", next.column};
 }
 
 bool IsEqual(const Token& t) { return t.kind == Kind::kRelation && t.relation == Relation::kEqual; }

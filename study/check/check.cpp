@@ -10,7 +10,7 @@
 #include "study/exercise/exercise.h"
 #include "study/print/exact_text.h"
 #include "study/solution_set.h"
-#include "study/study.h"
+#include "study/trinomial_facts.h"
 
 namespace solveur::study::check {
 namespace {
@@ -106,16 +106,17 @@ std::variant<Verdict, exercise::ReadError> CheckAnswer(std::string_view text, Qu
   std::variant<exercise::Exercise, exercise::ReadError> read = exercise::ReadExercise(text, mark);
   if (const auto* error = std::get_if<exercise::ReadError>(&read)) return *error;
   const exercise::Exercise& typed = std::get<exercise::Exercise>(read);
-  const Study study = StudyCoefficients(typed.reduced, mark);
-  if (!study.quadratic)
+  const auto& [a, b, c] = typed.reduced;
+  if (a == 0)
     return exercise::ReadError{
         "Cet exercice n'est pas du second degré une fois réduit : la question « " +
             std::string(QuestionName(question)) + " » ne se pose pas",
         0};
-  const QuadraticStudy& facts = *study.quadratic;
+  // The facts alone: the lesson and the window's solve are not needed.
+  const QuadraticStudy facts = StudyQuadratic(a, b, c);
   const Comparison comparison = ComparisonOf(typed.reducedRelation);
   const Expected expected{facts, typed.reduced, comparison, SolutionSetOf(facts.signs, comparison),
-                          study.aPositive};
+                          a > 0};
   Verdict verdict = Judgement(expected, question, answer, mark);
   if (verdict.expected.empty()) verdict.expected = ExpectedText(expected, question);
   return verdict;

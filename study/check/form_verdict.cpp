@@ -111,7 +111,10 @@ Verdict Factored(const Expected& e, const AnswerValue& p) {
     return Wrong("Ce trinôme n'a pas de racine réelle : il ne se factorise pas dans ℝ.");
   }
   if (Is(p, e.abc, 1)) {
-    if (p.shape == Shape::kFactored || p.shape == Shape::kSquare) return Right(p, FactoredText(e));
+    // a·x² is its own factored form.
+    if (p.shape == Shape::kFactored || p.shape == Shape::kSquare ||
+        (e.abc[1] == 0 && e.abc[2] == 0 && p.shape == Shape::kDeveloped))
+      return Right(p, FactoredText(e));
     return {VerdictKind::kNotTheForm,
             p.shape == Shape::kDeveloped
                 ? "C'est la forme développée ; la forme factorisée s'écrit a(x − x₁)(x − x₂)."

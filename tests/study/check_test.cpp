@@ -199,3 +199,38 @@ TEST(Check, RefusesAnExerciseItCannotAsk) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text no student types: refused with a sentence, never a crash, a hang or a
+// verdict on what was not read.
+TEST(Check, BadInputIsUnreadNotJudged) {
+  const struct {
+    std::string answer;
+    const char* says;
+  } kBad[] = {
+      {"{" + std::string(5000, '1') + "}", "trop longue"},
+      {std::string(1000, '(') + "1" + std::string(1000, ')'), "trop de parenthèses"},
+      {std::string(3000, 'x'), "« xxxxxxxxxxxxxxxxxxxx… » n'a pas sa place ici"},
+      {"√" + std::string(100, '(') + "2" + std::string(100, ')'), "trop de"},
+      {std::string(60, '\xE2') + "\x88\x9A" + "2", "UTF-8"},
+      {"{1\x01 ; 2}", "caractère de contrôle"},
+      {"{1 ;\x7F 2}", "caractère de contrôle"},
+      {"((((9^64)^64)^64)^64)", "trop grand"},
+      {"{(x^64)^64}", "x n'a pas sa place"},
+      {"]1 ; 2[ ∪ ]", "il manque un nombre à la fin"},
+  };
+  for (const auto& bad : kBad) {
+    const auto checked = CheckAnswer("x² = 4", Question::kSolutions, bad.answer, ",");
+    ASSERT_TRUE(std::holds_alternative<Verdict>(checked));
+    const Verdict& verdict = std::get<Verdict>(checked);
+    EXPECT_EQ(verdict.kind, VerdictKind::kUnreadable) << bad.answer.substr(0, 40);
+    EXPECT_NE(verdict.message.find(bad.says), std::string::npos) << verdict.message;
+  }
+  const auto deep = CheckAnswer("x² = 4", Question::kCanonical, "((x^64)^64)^64", ",");
+  ASSERT_TRUE(std::holds_alternative<Verdict>(deep));
+  EXPECT_EQ(std::get<Verdict>(deep).kind, VerdictKind::kUnreadable);
+  EXPECT_NE(std::get<Verdict>(deep).message.find("degré"), std::string::npos);
+}
+
+}  // namespace
