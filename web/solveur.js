@@ -785,6 +785,9 @@ document.addEventListener('pointerdown', (event) => {
   EndLongPress();
   const target = event.target;
   if (event.pointerType !== 'touch' || MessageBox.open || PopupMenu1.contains(target)) return;
+  // The study and its exercise field are a page's: the browser's own menu,
+  // which pastes into the field.
+  if (Etude.contains(target)) return;
   longPress = {
     x: event.clientX,
     y: event.clientY,

@@ -5,7 +5,7 @@
 // given, changes nothing it should not, and says why beside the field.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { fieldTexts, focused, messageBox, phone, setFields, startSession } from './browser.mjs';
+import { fieldTexts, focused, messageBox, onlyIn, phone, setFields, startSession } from './browser.mjs';
 
 let session;
 before(async () => {
@@ -206,6 +206,23 @@ describe('the field « Équation ou inéquation »', () => {
     await page.waitForFunction(() => document.getElementById('ExerciceTexte').getAttribute('aria-invalid') === null);
     assert.deepEqual((await fieldTexts(page)).slice(0, 3), ['1', '0', '-9']);
     assert.deepEqual(await page.errors(), []);
+    await page.close();
+  });
+
+  test('a long press in it is the browser\'s, which pastes, not the window\'s context menu',
+       onlyIn(['chromium'], 'touch is emulated in Chromium alone'), async () => {
+    const page = await session.open('fr-FR', phone(390, 844));
+    const client = await page.native.context().newCDPSession(page.native);
+    // Below the window on a phone: scrolled to, as a finger does.
+    await page.evaluate(() => document.getElementById('ExerciceTexte').scrollIntoView({ block: 'center' }));
+    const field = await page.boundingBox('#ExerciceTexte');
+    const point = { x: field.x + 10, y: field.y + 10 };
+    assert.equal(await page.evaluate(({ x, y }) => document.elementFromPoint(x, y)?.id, point), 'ExerciceTexte');
+    await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+    await new Promise((resolve) => setTimeout(resolve, 800));
+    await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.equal(await page.evaluate(() => document.getElementById('PopupMenu1').matches(':popover-open')), false);
     await page.close();
   });
 
