@@ -130,7 +130,12 @@ std::string StatementText(StatementKind kind, std::size_t variant, Draw& draw) {
         return TermsText(c) + " " + std::string(RelationText(draw)) + " 0";
       }
       if (variant == 1) return TimesXText(draw, RelationText(draw), false);
-      return ProductText(draw) + " " + std::string(RelationText(draw)) + " 0";
+      {
+        // Drawn one after the other: the operands of + are unsequenced, so
+        // that one expression drew them in another order under Clang.
+        const std::string_view relation = RelationText(draw);
+        return ProductText(draw) + " " + std::string(relation) + " 0";
+      }
     case StatementKind::kFullStudy: {
       constexpr ExerciseKind kRoots[] = {ExerciseKind::kWholeRoots,    ExerciseKind::kSurdRoots,
                                          ExerciseKind::kNoRealRoot,    ExerciseKind::kDoubleRoot,
@@ -177,7 +182,7 @@ std::vector<Statement> PickStatements(int count, std::uint64_t seed,
                                       std::span<const StatementKind> kinds) {
   std::vector<StatementKind> chosen;
   for (const StatementKind kind : kStatementKinds)
-    if (std::ranges::find(kinds, kind) != kinds.end()) chosen.push_back(kind);
+    if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) chosen.push_back(kind);
   if (chosen.empty() || count < 1 || count > kMaxExercises) return {};
 
   Draw draw(seed);
@@ -190,7 +195,7 @@ std::vector<Statement> PickStatements(int count, std::uint64_t seed,
   std::vector<StatementKind> slots;
   for (int i = 0; i < count; ++i)
     slots.push_back(chosen[static_cast<std::size_t>(i) % chosen.size()]);
-  std::ranges::stable_sort(slots);
+  std::stable_sort(slots.begin(), slots.end());
 
   std::vector<Statement> sheet;
   std::set<std::string> seen;

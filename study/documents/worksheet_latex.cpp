@@ -33,7 +33,7 @@ std::string WorksheetCommand(const WorksheetRequest& request) {
   std::string kinds;
   std::size_t named = 0;
   for (const StatementKind kind : kStatementKinds)
-    if (std::ranges::find(request.kinds, kind) != request.kinds.end()) {
+    if (std::find(request.kinds.begin(), request.kinds.end(), kind) != request.kinds.end()) {
       kinds += (kinds.empty() ? "" : ",") + std::string(StatementKindName(kind));
       ++named;
     }
