@@ -777,14 +777,16 @@ std::variant<AnswerValue, ReadError> ReadNumberAnswer(std::string_view text,
   // « Δ = 88 »: the Δ stands for one blank, so that the columns stay.
   std::string written(text);
   const std::size_t start = written.find_first_not_of(' ');
-  if (start != std::string::npos && written.compare(start, 2, "Δ") == 0)
-    written.replace(start, 2, " ");
+  const bool delta = start != std::string::npos && written.compare(start, 2, "Δ") == 0;
+  if (delta) written.replace(start, 2, " ");
   auto tokens = Tokens(written, mark);
   if (const auto* error = std::get_if<ReadError>(&tokens)) return *error;
   Reader reader(std::get<std::vector<Token>>(tokens), mark);
-  if (IsWord(reader.Peek(), "delta") && IsEqual(reader.Peek(1))) reader.Skip(2);
-  if (written.size() != text.size() || reader.At() == 0)
-    if (IsEqual(reader.Peek()) && written.size() != text.size()) reader.Skip(1);
+  if (delta && IsEqual(reader.Peek())) {
+    reader.Skip(1);
+  } else if (IsWord(reader.Peek(), "delta") && IsEqual(reader.Peek(1))) {
+    reader.Skip(2);
+  }
   AnswerValue value = reader.Sum(false);
   if (std::optional<ReadError> error = Ended(reader)) return *std::move(error);
   return value;

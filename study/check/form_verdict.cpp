@@ -68,6 +68,22 @@ Verdict Approximate() {
           {}};
 }
 
+// Whether p is a(x − r₁)(x − r₂) with each r the rounding of a root:
+// (x − 1,69)(x + 7,69).
+bool RoundedRoots(const Expected& e, const AnswerValue& p) {
+  if (p.decimals <= 0 || p.Degree() != 2 || !(p.coefficients[2] == Real(e.abc[0])) ||
+      e.facts.realRoots.size() != 2)
+    return false;
+  for (const Real& c : p.coefficients)
+    if (!c.IsRational()) return false;
+  const QuadraticStudy typed = StudyQuadratic(
+      p.coefficients[2].rational, p.coefficients[1].rational, p.coefficients[0].rational);
+  if (typed.realRoots.size() != 2) return false;
+  for (std::size_t i = 0; i < 2; ++i)
+    if (!Approximates(typed.realRoots[i], p.decimals, e.facts.realRoots[i])) return false;
+  return true;
+}
+
 Verdict Canonical(const Expected& e, const AnswerValue& p) {
   const Rational& a = e.abc[0];
   if (Is(p, e.abc, 1)) {
@@ -123,6 +139,7 @@ Verdict Factored(const Expected& e, const AnswerValue& p) {
                 : "Ce n'est pas la forme factorisée, qui s'écrit a(x − x₁)(x − x₂).",
             {}};
   }
+  if (RoundedRoots(e, p)) return Approximate();
   if (Is(p, e.abc, -1)) return Wrong("Revoyez le signe du coefficient a devant les parenthèses.");
   if (a != 1 && Is(p, e.abc, 1 / a))
     return Wrong("Il manque le coefficient a devant les parenthèses.");

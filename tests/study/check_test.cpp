@@ -127,6 +127,9 @@ const Case kCases[] = {
     {"-2x² - 8x + 10 = 0", kFactored, "-2(x+1)(x-5)", kWrong,
      "Revoyez les signes dans les parenthèses : x − x₁ s'annule en x = x₁."},
     {"x² - 4x + 4 = 0", kFactored, "(x-2)²", kCorrect, "Juste."},
+    {kF, kFactored, "(x - 1,69)(x + 7,69)", kApproximate, ""},
+    {kF, kFactored, "(x - 1,5)(x + 7,5)", kWrong, ""},
+    {kF, kDelta, "delta = 88", kCorrect, "Juste."},
     {"x² + x + 1 = 0", kFactored, "x² + x + 1", kNotTheForm,
      "Ce trinôme ne se factorise pas dans ℝ : il n'a pas de racine réelle."},
     // The vertex.
