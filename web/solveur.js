@@ -269,6 +269,7 @@ export function FinClick(/* Sender */) {
   if (window.closed) return;
   activeControl = null;
   StopTyping();
+  ExerciceTexte.value = '';
   FormCreate(Form1);
   StepFocus(Form1, null, true, TabStep);
 }

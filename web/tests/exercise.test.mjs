@@ -45,6 +45,9 @@ describe('a link ?exercice=…', () => {
     ['x/2 + x²/4 = 2', 'en-US', ['0.25', '0.5', '-2', '2.25', 'Il existe 2 racines réelles', '2', '-4'],
      'Lien vers cette équation'],
     ['x(x − 3) ≥ 4', 'fr-FR', ['1', '-3', '-4', '25', 'Il existe 2 racines réelles', '4', '-1'], 'Lien vers cette inéquation'],
+    // A "<", which the study's markup escapes.
+    ['(x − 1)(2x + 3) < 0', 'fr-FR', ['2', '1', '-3', '25', 'Il existe 2 racines réelles', '1', '-1,5'],
+     'Lien vers cette inéquation'],
     // The first degree: the window gives its own answer for a = 0.
     ['x² + 3x = x² − 6', 'fr-FR', null, 'Lien vers cette équation'],
   ];
@@ -168,6 +171,19 @@ describe('the field « Équation ou inéquation »', () => {
     await page.click('#Reset');
     assert.equal((await exerciseState(page)).address, '');
     assert.deepEqual(await page.errors(), []);
+    await page.close();
+  });
+
+  test('Fin, where the browser keeps the page, starts a run with no exercise: field, study and address empty', async () => {
+    const page = await session.open();
+    // A page reached from another may not close itself.
+    await page.goto(`${session.url}${query('x^2 = 4')}`);
+    await page.evaluate(async () => { await (await import('./solveur.js')).ready; });
+    await studyShown(page);
+    await page.click('#Fin');
+    assert.deepEqual(await fieldTexts(page), ['1', '0', '0', '', '', '', '']);
+    const state = await exerciseState(page);
+    assert.deepEqual([state.text, state.said, state.link, state.address, state.statement], ['', '', null, '', null]);
     await page.close();
   });
 
