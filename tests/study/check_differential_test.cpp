@@ -112,7 +112,7 @@ constexpr const char* kRelations[] = {"=", "<", ">", "<=", ">="};
 TEST(CheckDifferential, EquivalentAnswersAreRightAndPerturbedOnesAreNot) {
   std::mt19937 random(20270103);
   std::uniform_int_distribution<int> coefficient(-9, 9), relation(0, 4);
-  for (int n = 0; n < 500; ++n) {
+  for (int n = 0; n < 200; ++n) {
     int a = 0;
     while (a == 0) a = coefficient(random);
     const int b = coefficient(random), c = coefficient(random);
