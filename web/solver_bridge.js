@@ -101,11 +101,13 @@ class Solver {
     return JSON.parse(this.#string(this.#exports.solveur_check(...this.#texts([exercise, question, answer, mark]))));
   }
 
-  // The worksheet of `count` exercises drawn by `seed` (its decimal digits):
-  // {seed, statements: [{text, key}], latex}, or {error: {kind, message}}.
-  Worksheet(count, seed, mark) {
-    const [seedSize, markSize] = this.#texts([seed, mark]);
-    return JSON.parse(this.#string(this.#exports.solveur_worksheet(count, seedSize, markSize)));
+  // The worksheet of `count` exercises drawn by `seed` (its decimal digits)
+  // of the `kinds` (solveur-cli's names, "signe,inequation"): {seed,
+  // statements: [{kind, text, statement, key}], latex}, or {error: {kind,
+  // message}}.
+  Worksheet(count, seed, kinds, mark) {
+    const [seedSize, kindsSize, markSize] = this.#texts([seed, kinds, mark]);
+    return JSON.parse(this.#string(this.#exports.solveur_worksheet(count, seedSize, kindsSize, markSize)));
   }
 
   // What a box shows of `text`: the window's rule, on the string's own UTF-16

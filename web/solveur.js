@@ -677,8 +677,8 @@ document.addEventListener('mousedown', (event) => {
 document.addEventListener('pointercancel', () => { pressedControl = null; });
 document.addEventListener('click', (event) => {
   pressedControl = null;
-  // A label does not hand its field the focus.
-  if (event.target.closest?.('label')) event.preventDefault();
+  // A label of the window does not hand its field the focus.
+  if (event.target.closest?.('label') && !InSection(event.target)) event.preventDefault();
 }, { capture: true });
 
 // ---- Context menu ----------------------------------------------------------

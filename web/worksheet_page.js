@@ -1,6 +1,6 @@
-// A teacher's worksheet, ?fiche=SEED&n=N: its statements as on paper, each
+// A teacher's worksheet, ?fiche=SEED&n=N[&types=signe,inequation]: its statements as on paper, each
 // headed « Exercice N », its key after them, the LaTeX that solveur-cli
-// --worksheet N --seed SEED writes, a print style sheet for A4, and the link
+// --worksheet N --seed SEED [--kinds …] writes, a print style sheet for A4, and the link
 // for the class, on which each exercise opens in practice mode. The module
 // draws the sheet: the same seed gives the same sheet in every browser.
 
@@ -24,10 +24,16 @@ function Parsed(markup) {
   return document.importNode(parsed.documentElement, true);
 }
 
-function SheetLink(seed, count, forClass) {
+const Types = [...document.querySelectorAll('#FicheTypes input')];
+const AllTypes = Types.map((box) => box.value).join(',');
+const CheckedTypes = () => Types.filter((box) => box.checked).map((box) => box.value).join(',');
+
+// The sheet's address: every kind unless some are left out.
+function SheetLink(seed, count, types, forClass) {
   const link = new URL(location.href);
-  link.search = new URLSearchParams({ fiche: seed, n: String(count), ...(forClass ? { mode: 'entrainement' } : {}) })
-    .toString();
+  link.search = new URLSearchParams({
+    fiche: seed, n: String(count), ...(types === AllTypes ? {} : { types }), ...(forClass ? { mode: 'entrainement' } : {}),
+  }).toString();
   link.hash = '';
   return link.href;
 }
@@ -46,14 +52,16 @@ let latexAddress = null;
 
 // The sheet of `count` exercises drawn by `seed`; `forClass`: as the class
 // sees it, without the key nor the teacher's tools.
-async function ShowSheet(seed, count, forClass) {
+async function ShowSheet(seed, count, types, forClass) {
   Fiche.hidden = false;
   Fiche.classList.toggle('for-class', forClass);
   Nombre.value = String(count);
   Graine.value = seed;
+  const chosen = types.split(',');
+  for (const box of Types) box.checked = chosen.includes(box.value);
   let sheet;
   try {
-    sheet = (await LoadedSolver()).Worksheet(count, seed, DecimalMark());
+    sheet = (await LoadedSolver()).Worksheet(count, seed, types, DecimalMark());
   } catch (failure) {
     if (failure instanceof WebAssembly.RuntimeError) ForgetSolver();
     Say("La feuille n'a pas pu être faite : le module de calcul n'a pas répondu.");
@@ -68,23 +76,18 @@ async function ShowSheet(seed, count, forClass) {
     return;
   }
   Say('');
-  const statements = sheet.statements.map(({ text }, i) => {
+  const statements = sheet.statements.map(({ text, statement }, i) => {
     const exercise = document.createElement('article');
     exercise.className = 'exercise';
+    exercise.dataset.exercise = text;
     const heading = document.createElement('h3');
     heading.textContent = `Exercice ${i + 1}`;
-    const statement = document.createElement('p');
-    statement.append('Résoudre dans ℝ : ');
-    const equation = document.createElement('span');
-    equation.className = 'statement';
-    equation.textContent = text;
-    statement.append(equation);
     const practice = document.createElement('a');
     practice.className = 'practice';
     practice.href = PracticeLink(text);
     practice.textContent = "S'entraîner";
     practice.setAttribute('aria-label', `S'entraîner sur l'exercice ${i + 1}`);
-    exercise.append(heading, statement, practice);
+    exercise.append(heading, Parsed(statement), practice);
     return exercise;
   });
   byId('FicheEnonces').replaceChildren(...statements);
@@ -104,7 +107,7 @@ async function ShowSheet(seed, count, forClass) {
   const latex = byId('FicheLatex');
   latex.href = latexAddress;
   latex.download = `feuille-${sheet.seed}.tex`;
-  byId('FicheLienClasse').href = SheetLink(sheet.seed, count, true);
+  byId('FicheLienClasse').href = SheetLink(sheet.seed, count, types, true);
   LienCopie.textContent = '';
 }
 
@@ -112,9 +115,10 @@ Reglages.addEventListener('submit', (event) => {
   event.preventDefault();
   const count = Number(Nombre.value);
   const seed = Graine.value.trim();
+  const types = CheckedTypes();
   // The address says which sheet is shown, so that it can be kept and given.
-  history.replaceState(null, '', SheetLink(seed, Nombre.value, false));
-  ShowSheet(seed, Number.isInteger(count) ? count : 0, false);
+  history.replaceState(null, '', SheetLink(seed, Nombre.value, types, false));
+  ShowSheet(seed, Number.isInteger(count) ? count : 0, types, false);
 });
 byId('FicheNouvelleGraine').addEventListener('click', () => {
   Graine.value = NewSeed();
@@ -135,5 +139,5 @@ const linked = new URLSearchParams(location.search);
 if (linked.has('fiche')) {
   const count = linked.has('n') ? Number(linked.get('n')) : DefaultCount;
   ShowSheet(linked.get('fiche').trim() || NewSeed(), Number.isInteger(count) ? count : 0,
-            linked.get('mode') === 'entrainement');
+            linked.get('types') ?? AllTypes, linked.get('mode') === 'entrainement');
 }

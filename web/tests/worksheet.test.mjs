@@ -12,8 +12,10 @@ import { LoadSolver } from '../solver_bridge.js';
 import { onlyIn, site, startSession } from './browser.mjs';
 import { cliPath } from './cli_oracle.mjs';
 
-const cliWorksheet = (count, seed, mark) => {
-  const done = spawnSync(cliPath(), ['--decimal-mark', mark, '--worksheet', String(count), '--seed', seed],
+const allKinds = 'sans-discriminant,equation,forme-canonique,factorisation,signe,inequation,etude';
+const cliWorksheet = (count, seed, mark, kinds = allKinds) => {
+  const done = spawnSync(cliPath(), ['--decimal-mark', mark, '--worksheet', String(count), '--seed', seed,
+                                     ...(kinds === allKinds ? [] : ['--kinds', kinds])],
                          { encoding: 'utf8', maxBuffer: 1 << 28 });
   if (done.status !== 0) throw new Error(`solveur-cli --worksheet failed: ${done.stderr}`);
   return done.stdout;
@@ -23,15 +25,20 @@ describe('the sheet from the module, in Node.js', () => {
   let solver;
   before(async () => { solver = await LoadSolver(readFileSync(path.join(site, 'solveur.wasm'))); });
 
-  // count, seed, mark: the smallest sheet, one with the first degree, the
-  // largest, and the ends of the seed's range.
-  for (const [count, seed, mark] of [[1, '0', ','], [7, '1', ','], [12, '42', '.'], [100, '18446744073709551615', ',']]) {
-    test(`${count} exercises of seed ${seed} in '${mark}': the LaTeX of solveur-cli, each statement read back`, () => {
-      const sheet = solver.Worksheet(count, seed, mark);
+  // count, seed, kinds, mark: the smallest sheet, every kind, some kinds
+  // named twice and out of order, the largest, and the ends of the seed's range.
+  for (const [count, seed, kinds, mark] of [
+    [1, '0', allKinds, ','], [7, '1', allKinds, ','], [12, '42', 'inequation,signe,inequation', '.'],
+    [5, '3', 'forme-canonique', ','], [100, '18446744073709551615', allKinds, ','],
+  ]) {
+    test(`${count} exercises of seed ${seed}, ${kinds} in '${mark}': the LaTeX of solveur-cli, each statement read back`, () => {
+      const sheet = solver.Worksheet(count, seed, kinds, mark);
       assert.equal(sheet.seed, seed);
-      assert.equal(sheet.latex, cliWorksheet(count, seed, mark));
+      assert.equal(sheet.latex, cliWorksheet(count, seed, mark, kinds));
       assert.equal(sheet.statements.length, count);
-      for (const { text, key } of sheet.statements) {
+      for (const { kind, text, statement, key } of sheet.statements) {
+        assert.ok(kinds.split(',').includes(kind), kind);
+        assert.ok(statement.startsWith('<div xmlns="http://www.w3.org/1999/xhtml"'), text);
         assert.ok(key.startsWith('<div xmlns="http://www.w3.org/1999/xhtml"'), text);
         assert.ok(solver.Practice(text, mark).questions.includes('solutions'), text);
       }
@@ -41,10 +48,16 @@ describe('the sheet from the module, in Node.js', () => {
   test('a seed or a count out of range is refused with its sentence, nothing drawn', () => {
     const seedError = { kind: 'seed', message: 'La graine est un nombre entier de 0 à 18446744073709551615' };
     for (const seed of ['', '-1', '+1', ' 1', '1.5', 'abc', '18446744073709551616', '9'.repeat(5000)]) {
-      assert.deepEqual(solver.Worksheet(5, seed, ','), { error: seedError }, JSON.stringify(seed.slice(0, 30)));
+      assert.deepEqual(solver.Worksheet(5, seed, allKinds, ','), { error: seedError }, JSON.stringify(seed.slice(0, 30)));
     }
     const countError = { kind: 'count', message: 'Une feuille compte de 1 à 100 exercices' };
-    for (const count of [0, 101, 2 ** 32 - 1]) assert.deepEqual(solver.Worksheet(count, '1', ','), { error: countError });
+    for (const count of [0, 101, 2 ** 32 - 1]) {
+      assert.deepEqual(solver.Worksheet(count, '1', allKinds, ','), { error: countError });
+    }
+    const kindsError = { kind: 'kinds', message: "Choisissez au moins un type d'exercices" };
+    for (const kinds of ['', ',', 'signe,', 'signe,carré', 'Signe']) {
+      assert.deepEqual(solver.Worksheet(5, '1', kinds, ','), { error: kindsError }, kinds);
+    }
   });
 });
 
@@ -58,7 +71,8 @@ const shownSheet = (page) => page.evaluate(() => {
   const shown = (id) => document.getElementById(id).checkVisibility();
   return {
     headings: [...document.querySelectorAll('#FicheEnonces h3')].map((h) => h.textContent),
-    statements: [...document.querySelectorAll('#FicheEnonces .statement')].map((s) => s.textContent),
+    statements: [...document.querySelectorAll('#FicheEnonces .exercise')].map((e) => e.dataset.exercise),
+    sentences: [...document.querySelectorAll('#FicheEnonces .exercise .study')].length,
     practice: [...document.querySelectorAll('#FicheEnonces a.practice')].map((a) => {
       const query = new URL(a.href).searchParams;
       return [query.get('exercice'), query.get('mode')];
@@ -73,13 +87,14 @@ const shownSheet = (page) => page.evaluate(() => {
 describe('the sheet on the page', () => {
   test('?fiche=7&n=9: nine exercises as the module draws them, their practice links, the key, the LaTeX', async () => {
     const solver = await LoadSolver(readFileSync(path.join(site, 'solveur.wasm')));
-    const expected = solver.Worksheet(9, '7', ',');
+    const expected = solver.Worksheet(9, '7', allKinds, ',');
     const page = await session.open('fr-FR', { search: '?fiche=7&n=9' });
     await page.waitForFunction(() => document.querySelectorAll('#FicheEnonces h3').length > 0);
     const texts = expected.statements.map(({ text }) => text);
     assert.deepEqual(await shownSheet(page), {
       headings: texts.map((_, i) => `Exercice ${i + 1}`),
       statements: texts,
+      sentences: 9,
       practice: texts.map((text) => [text, 'entrainement']),
       corrections: 9,
       key: true,
@@ -113,7 +128,7 @@ describe('the sheet on the page', () => {
     await page.click('#FicheReglages button[type="submit"]');
     await page.waitForFunction(() => document.querySelectorAll('#FicheEnonces h3').length === 3);
     const solver = await LoadSolver(readFileSync(path.join(site, 'solveur.wasm')));
-    assert.deepEqual((await shownSheet(page)).statements, solver.Worksheet(3, '12345', ',').statements.map((s) => s.text));
+    assert.deepEqual((await shownSheet(page)).statements, solver.Worksheet(3, '12345', allKinds, ',').statements.map((s) => s.text));
     assert.equal(await page.evaluate(() => location.search), '?fiche=12345&n=3');
     // A new seed: digits, and another sheet of the same size.
     await page.click('#FicheNouvelleGraine');
@@ -125,11 +140,33 @@ describe('the sheet on the page', () => {
     await page.close();
   });
 
+  test('the kinds chosen make the sheet, and the address names them', async () => {
+    const page = await session.open('fr-FR', { search: '?fiche=7&n=4&types=signe,inequation' });
+    await page.waitForFunction(() => document.querySelectorAll('#FicheEnonces h3').length === 4);
+    const checked = () => page.evaluate(() => [...document.querySelectorAll('#FicheTypes input:checked')].map((b) => b.value));
+    assert.deepEqual(await checked(), ['signe', 'inequation']);
+    const solver = await LoadSolver(readFileSync(path.join(site, 'solveur.wasm')));
+    assert.deepEqual((await shownSheet(page)).statements,
+                     solver.Worksheet(4, '7', 'signe,inequation', ',').statements.map((s) => s.text));
+    await page.click('#FicheTypes input[value="signe"]');
+    await page.click('#FicheReglages button[type="submit"]');
+    await page.waitForFunction(() => new URLSearchParams(location.search).get('types') === 'inequation');
+    assert.deepEqual((await shownSheet(page)).statements,
+                     solver.Worksheet(4, '7', 'inequation', ',').statements.map((s) => s.text));
+    // None chosen: said, nothing drawn.
+    await page.click('#FicheTypes input[value="inequation"]');
+    await page.click('#FicheReglages button[type="submit"]');
+    await page.waitForFunction(() => document.getElementById('FicheErreur').textContent !== '');
+    assert.equal((await shownSheet(page)).error, "Choisissez au moins un type d'exercices.");
+    await page.close();
+  });
+
   for (const [search, error] of [
     ['?fiche=abc&n=5', 'La graine est un nombre entier de 0 à 18446744073709551615.'],
     ['?fiche=5&n=0', 'Une feuille compte de 1 à 100 exercices.'],
     ['?fiche=5&n=deux', 'Une feuille compte de 1 à 100 exercices.'],
     ['?fiche=5&n=1000000', 'Une feuille compte de 1 à 100 exercices.'],
+    ['?fiche=5&n=3&types=', "Choisissez au moins un type d'exercices."],
   ]) {
     test(`${search}: said, nothing drawn, the form kept to correct it`, async () => {
       const page = await session.open('fr-FR', { search });

@@ -34,6 +34,7 @@
 #include "study/print/json_printer.h"
 #include "study/print/json_writer.h"
 #include "study/print/mathml_printer.h"
+#include "study/print/settings.h"
 #include "study/study.h"
 #include "study/window_check.h"
 
@@ -128,10 +129,19 @@ std::string TrinomialText(const std::array<solveur::study::Rational, 3>& c, std:
   return text.empty() ? "0" : text;
 }
 
-// The equation of the trinomial: what the exercise reader reads back and the
-// practice opens on.
-std::string EquationText(const std::array<solveur::study::Rational, 3>& c, std::string_view mark) {
-  return TrinomialText(c, mark) + " = 0";
+// The kinds named in "signe,inequation", each once in the sheet's order; none
+// for an empty list, an empty name or a name that is no kind.
+std::optional<std::vector<solveur::study::StatementKind>> KindsNamed(std::string_view list) {
+  std::vector<solveur::study::StatementKind> kinds;
+  for (std::size_t at = 0; at <= list.size();) {
+    const std::size_t comma = std::min(list.find(',', at), list.size());
+    const auto kind = solveur::study::StatementKindNamed(list.substr(at, comma - at));
+    if (!kind) return std::nullopt;
+    if (std::find(kinds.begin(), kinds.end(), *kind) == kinds.end()) kinds.push_back(*kind);
+    at = comma + 1;
+  }
+  std::sort(kinds.begin(), kinds.end());
+  return kinds;
 }
 
 // The questions a student answers on `study`: each that has an answer.
@@ -320,48 +330,55 @@ extern "C" {
   return OneText(gStudy);
 }
 
-// A worksheet: the input holds the seed as decimal digits, then the decimal
-// mark; `count` exercises. Gives one JSON object: "seed", "statements" (each
-// its "text", the exercise as typed, and its "key", the correction's
-// section in XHTML) and "latex", the document solveur-cli --worksheet writes
-// for the same count and seed; or an error object for a count or a seed out
-// of range.
+// A worksheet: the input holds the seed as decimal digits, the kinds of
+// exercises as solveur-cli --kinds names them ("signe,inequation"), then the
+// decimal mark; `count` exercises. Gives one JSON object: "seed",
+// "statements" (each its "kind", its "text", the exercise as typed, which
+// the practice opens on, its "statement", the sentence that states it, and
+// its "key", the correction, both in XHTML) and "latex", the document
+// solveur-cli --worksheet writes for the same count, seed and kinds; or an
+// error object for a count, a seed or kinds out of range.
 [[clang::export_name("solveur_worksheet")]] const std::uint32_t* SolveurWorksheet(
-    std::uint32_t count, std::uint32_t seed, std::uint32_t mark) {
+    std::uint32_t count, std::uint32_t seed, std::uint32_t kinds, std::uint32_t mark) {
+  namespace study = solveur::study;
   const std::string_view input = gInput;
   const std::string_view seedText = input.substr(0, seed);
-  solveur::ReadDecimalMark(input.substr(seed, mark));
+  const std::string_view kindsText = input.substr(seed, kinds);
+  solveur::ReadDecimalMark(input.substr(seed + kinds, mark));
   std::uint64_t seedValue = 0;
   const auto [end, failure] =
       std::from_chars(seedText.data(), seedText.data() + seedText.size(), seedValue);
   if (seedText.empty() || failure != std::errc() || end != seedText.data() + seedText.size()) {
-    gStudy = solveur::study::ErrorJson(
-        "seed", "La graine est un nombre entier de 0 à 18446744073709551615");
+    gStudy = study::ErrorJson("seed", "La graine est un nombre entier de 0 à 18446744073709551615");
     return OneText(gStudy);
   }
-  if (count < 1 || count > static_cast<std::uint32_t>(solveur::study::kMaxExercises)) {
-    gStudy = solveur::study::ErrorJson("count", "Une feuille compte de 1 à " +
-                                                    std::to_string(solveur::study::kMaxExercises) +
-                                                    " exercices");
+  if (count < 1 || count > static_cast<std::uint32_t>(study::kMaxExercises)) {
+    gStudy = study::ErrorJson("count", "Une feuille compte de 1 à " +
+                                           std::to_string(study::kMaxExercises) + " exercices");
     return OneText(gStudy);
   }
+  std::optional<std::vector<study::StatementKind>> chosen = KindsNamed(kindsText);
+  if (!chosen) {
+    gStudy = study::ErrorJson("kinds", "Choisissez au moins un type d'exercices");
+    return OneText(gStudy);
+  }
+  const study::WorksheetRequest request{
+      .count = static_cast<int>(count), .seed = seedValue, .kinds = std::move(*chosen)};
   const std::string_view markText = solveur::DecimalMark();
-  const int n = static_cast<int>(count);
-  solveur::study::JsonWriter json;
+  const study::PrintSettings settings{markText};
+  study::JsonWriter json;
   json.BeginObject().Key("seed").String(std::to_string(seedValue));
   json.Key("statements").BeginArray();
-  for (const solveur::study::Exercise& e : solveur::study::PickExercises(n, seedValue)) {
-    const std::string text = EquationText(e.coefficients, markText);
-    json.BeginObject().Key("text").String(text);
-    auto studied = solveur::study::StudyExercise(text, markText);
-    if (const auto* study = std::get_if<solveur::study::Study>(&studied)) {
-      const solveur::study::PrintableStudy p(*study, false);
-      json.Key("key").String(solveur::study::OutlineMathMl(p.lesson, p.settings));
-    }
+  for (const study::WorksheetExercise& e : study::WorksheetExercises(request, markText)) {
+    json.BeginObject().Key("kind").String(study::StatementKindName(e.statement.kind));
+    json.Key("text").String(e.statement.text);
+    const study::outline::Document sentence{{study::outline::Paragraph{e.sentence}}};
+    json.Key("statement").String(study::OutlineMathMl(sentence, settings));
+    json.Key("key").String(study::OutlineMathMl(e.correction, settings));
     json.EndObject();
   }
   json.EndArray();
-  json.Key("latex").String(solveur::study::WorksheetLatex(n, seedValue, markText));
+  json.Key("latex").String(study::WorksheetLatex(request, markText));
   gStudy = json.EndObject().Take();
   return OneText(gStudy);
 }

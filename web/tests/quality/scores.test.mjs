@@ -101,6 +101,26 @@ describe('axe-core', () => {
       assert.deepEqual((await check(page)).others, [], 'about box');
       await page.close();
     });
+    test(`on ${screen}: the practice, with its verdicts, and the worksheet, nothing but the window's colours`, async () => {
+      const practice = new URLSearchParams({ exercice: '(2x + 1)² = 9', mode: 'entrainement' });
+      const page = await session.open('fr-FR', { ...options, search: `?${practice}` });
+      await page.waitForFunction(() => document.querySelectorAll('#Entrainement form').length > 0);
+      await page.evaluate(() => {
+        document.getElementById('Reponse-solutions').value = '{1 ; 2}';
+        document.getElementById('Reponse-delta').value = '144';
+        for (const form of document.querySelectorAll('#Entrainement form')) form.requestSubmit();
+      });
+      await page.waitForFunction(() => document.querySelector('#Entrainement [data-verdict="correct"]'));
+      assert.deepEqual((await check(page)).others, [], 'the practice');
+      await page.click('#VoirCorrection');
+      await page.waitForFunction(() => document.getElementById('EtudeCorps').childElementCount > 0);
+      assert.deepEqual((await check(page)).others, [], 'the practice and its correction');
+      await page.close();
+      const sheet = await session.open('fr-FR', { ...options, search: '?fiche=3&n=8' });
+      await sheet.waitForFunction(() => document.querySelectorAll('#FicheEnonces h3').length === 8);
+      assert.deepEqual((await check(sheet)).others, [], 'the worksheet');
+      await sheet.close();
+    });
     for (const [colours, media] of [['more contrast', { contrast: 'more' }], ['forced colours', { forcedColors: 'active' }]]) {
       test(`on ${screen}, asked for ${colours}: no violation at all`, async () => {
         const page = await session.open('fr-FR', options);
