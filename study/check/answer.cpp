@@ -91,9 +91,12 @@ void Merge(AnswerValue& into, const AnswerValue& from) {
   into.decimals = std::max(into.decimals, from.decimals);
 }
 
+// Numbers and expressions in x by recursive descent over the tokens, each
+// computed as it is read. The first error stops the reading: every step
+// after it returns at once, and the error is the reader's answer.
 class Reader {
  public:
-  Reader(const std::vector<Token>& tokens, std::string_view mark) : tokens_(tokens), mark_(mark) {}
+  explicit Reader(const std::vector<Token>& tokens) : tokens_(tokens) {}
 
   const Token& Peek(std::size_t ahead = 0) const {
     return tokens_[std::min(at_ + ahead, tokens_.size() - 1)];
@@ -432,7 +435,6 @@ class Reader {
     AnswerValue root = inside;
     root.imaginary = root.imaginary || q.rational < 0;
     const Real r = SquareRoot(abs(q.rational));
-    using boost::multiprecision::denominator;
     // √88 is 2√22, √4 is 2, √(1/2) is √2/2.
     if (r.IsRational() || r.sqrtFactor != 1) root.simplest = false;
     root.coefficients.clear();
@@ -471,7 +473,6 @@ class Reader {
   static constexpr int kMaxDegree = 64;
 
   const std::vector<Token>& tokens_;
-  std::string_view mark_;
   std::size_t at_ = 0;
   int depth_ = 0;
   bool inX_ = false;
@@ -781,7 +782,7 @@ std::variant<AnswerValue, ReadError> ReadNumberAnswer(std::string_view text,
   if (delta) written.replace(start, 2, " ");
   auto tokens = Tokens(written, mark);
   if (const auto* error = std::get_if<ReadError>(&tokens)) return *error;
-  Reader reader(std::get<std::vector<Token>>(tokens), mark);
+  Reader reader(std::get<std::vector<Token>>(tokens));
   if (delta && IsEqual(reader.Peek())) {
     reader.Skip(1);
   } else if (IsWord(reader.Peek(), "delta") && IsEqual(reader.Peek(1))) {
@@ -796,7 +797,7 @@ std::variant<AnswerValue, ReadError> ReadExpressionAnswer(std::string_view text,
                                                           std::string_view mark) {
   auto tokens = Tokens(text, mark);
   if (const auto* error = std::get_if<ReadError>(&tokens)) return *error;
-  Reader reader(std::get<std::vector<Token>>(tokens), mark);
+  Reader reader(std::get<std::vector<Token>>(tokens));
   if (IsWord(reader.Peek(), "f") && reader.Peek(1).kind == Kind::kOpenParen &&
       IsWord(reader.Peek(2), "x") && reader.Peek(3).kind == Kind::kCloseParen &&
       IsEqual(reader.Peek(4)))
@@ -809,7 +810,7 @@ std::variant<AnswerValue, ReadError> ReadExpressionAnswer(std::string_view text,
 std::variant<AnswerSet, ReadError> ReadSetAnswer(std::string_view text, std::string_view mark) {
   auto tokens = Tokens(text, mark);
   if (const auto* error = std::get_if<ReadError>(&tokens)) return *error;
-  Reader reader(std::get<std::vector<Token>>(tokens), mark);
+  Reader reader(std::get<std::vector<Token>>(tokens));
   if ((IsWord(reader.Peek(), "S") || IsWord(reader.Peek(), "s")) && IsEqual(reader.Peek(1)))
     reader.Skip(2);
   AnswerSet set;
@@ -835,7 +836,7 @@ std::variant<AnswerSet, ReadError> ReadSetAnswer(std::string_view text, std::str
 std::variant<AnswerPoint, ReadError> ReadPointAnswer(std::string_view text, std::string_view mark) {
   auto tokens = Tokens(text, mark);
   if (const auto* error = std::get_if<ReadError>(&tokens)) return *error;
-  Reader reader(std::get<std::vector<Token>>(tokens), mark);
+  Reader reader(std::get<std::vector<Token>>(tokens));
   if (IsWord(reader.Peek(), "S")) reader.Skip(IsEqual(reader.Peek(1)) ? 2 : 1);
   const Token& open = reader.Take();
   if (open.kind != Kind::kOpenParen)
