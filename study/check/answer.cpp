@@ -534,10 +534,19 @@ class SetReader {
   AnswerSet Conditions() {
     std::vector<Interval> parts;
     bool listed = true;
-    for (bool first = true; first || IsWord(r_.Peek(), "ou"); first = false) {
+    std::optional<Token> and_;  // « et », « ; » or « , » between two conditions
+    for (bool first = true; first || IsJoin(r_.Peek()); first = false) {
+      if (!first && !IsWord(r_.Peek(), "ou")) and_ = r_.Peek();
       if (!first) r_.Take();
       listed = Condition(parts) && listed;
       if (r_.Error()) return {};
+    }
+    // x₁ = 1 et x₂ = 2 lists solutions; x > 1 et x < 2 would be 1 < x < 2.
+    if (and_ && !listed) {
+      r_.Fail(
+          Shown(*and_) + " entre deux inégalités : écrivez un encadrement, par exemple 2 < x < 3",
+          and_->column);
+      return {};
     }
     out_.listed = listed;
     out_.set = Normalised(std::move(parts));
@@ -545,6 +554,9 @@ class SetReader {
   }
 
  private:
+  static bool IsJoin(const Token& t) {
+    return IsWord(t, "ou") || IsWord(t, "et") || IsSeparator(t);
+  }
   static bool IsUnion(const Token& t) {
     return t.kind == Kind::kUnion || IsWord(t, "U") || IsWord(t, "u");
   }
@@ -690,6 +702,11 @@ class SetReader {
   bool Condition(std::vector<Interval>& parts) {
     if (IsWord(r_.Peek(), "x")) {
       r_.Take();
+      // x1 = …, x2 = …, the roots' names as a keyboard types them.
+      if (const Token& index = r_.Peek();
+          index.kind == Kind::kNumber &&
+          (index.text == "1" || index.text == "2" || index.text == "0"))
+        r_.Take();
       const Token& relation = r_.Take();
       if (relation.kind != Kind::kRelation) {
         r_.Fail("Après x, il manque « = », « < », « ≤ », « > » ou « ≥ »", relation.column);
@@ -808,7 +825,12 @@ std::variant<AnswerValue, ReadError> ReadExpressionAnswer(std::string_view text,
 }
 
 std::variant<AnswerSet, ReadError> ReadSetAnswer(std::string_view text, std::string_view mark) {
-  auto tokens = Tokens(text, mark);
+  // « 𝒮 = … » as the lesson writes it: S in its place, the columns kept.
+  std::string written(text);
+  const std::size_t start = written.find_first_not_of(' ');
+  if (start != std::string::npos && written.compare(start, 4, "𝒮") == 0)
+    written.replace(start, 4, "S");
+  auto tokens = Tokens(written, mark);
   if (const auto* error = std::get_if<ReadError>(&tokens)) return *error;
   Reader reader(std::get<std::vector<Token>>(tokens));
   if ((IsWord(reader.Peek(), "S") || IsWord(reader.Peek(), "s")) && IsEqual(reader.Peek(1)))

@@ -48,6 +48,12 @@ const Case kCases[] = {
     {kF, kSolutions, "S = {-3-√22 ; -3+√22}", kCorrect, "Juste."},
     {kF, kSolutions, "{-3+sqrt(22);-3-sqrt(22)}", kCorrect, "Juste."},
     {kF, kSolutions, "x = -3 - √22 ou x = -3 + √22", kCorrect, "Juste."},
+    {kF, kSolutions, "𝒮 = {−3 − √22 ; −3 + √22}", kCorrect, "Juste."},
+    {"(2x + 1)² = 9", kSolutions, "x1 = 1 et x2 = -2", kCorrect, "Juste."},
+    {"(2x + 1)² = 9", kSolutions, "x = 1 ; x = -2", kCorrect, "Juste."},
+    {kOutside, kSolutions, "x < 1 et x > 2", kUnreadable,
+     "Je ne lis pas la réponse : « et » entre deux inégalités : écrivez un encadrement, par "
+     "exemple 2 < x < 3 (caractère 7). On attend un ensemble, par exemple {1 ; 2} ou ]−∞ ; 3]."},
     {kF, kSolutions, "{(-6-2√22)/2 ; -3+√22}", kNotSimplified,
      "Juste, mais (−6 − 2√22)/2 se simplifie : −3 − √22."},
     {kF, kSolutions, "{-3 - √88/2 ; -3 + √22}", kNotSimplified, ""},
