@@ -82,7 +82,7 @@ Real Magnitude(const Real& x) {
 }
 
 Formula XMinus(const Real& root, const ValueWriting& writing) {
-  if (root == Real(0)) return Sym("x");
+  if (root.IsZero()) return Sym("x");
   const bool negative =
       root.rational.sign() < 0 || (root.rational.sign() == 0 && root.sqrtFactor.sign() < 0);
   const Real opposite = negative ? Real(-root.rational, -root.sqrtFactor, root.sqrtOf) : root;

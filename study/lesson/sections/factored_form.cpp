@@ -30,13 +30,13 @@ void WriteFactoredForm(LessonWriter& lesson) {
       const Real& x1 = RootByName(q, study.aPositive, true);
       const Real& x2 = RootByName(q, study.aPositive, false);
       const auto named = [&](const Real& root) {
-        return root == Real(0) ? Brackets(Row(Sym("x"), Op("−"), Num(0)))
-                               : RootFactor(root, lesson.writing());
+        return root.IsZero() ? Brackets(Row(Sym("x"), Op("−"), Num(0)))
+                             : RootFactor(root, lesson.writing());
       };
       Chain chain = ChainOf(Fx(), Product(Sym("a"), NamedRootFactor("1"), NamedRootFactor("2")),
                             TimesCoefficient(a, {named(x1), named(x2)}, study.mark));
       std::vector<Formula> factors;
-      if (x1 == Real(0) || x2 == Real(0)) factors.push_back(Sym("x"));
+      if (x1.IsZero() || x2.IsZero()) factors.push_back(Sym("x"));
       for (const Real* root : {&x1, &x2})
         if (*root != Real(0)) factors.push_back(RootFactor(*root, lesson.writing()));
       Continue(chain, Relation::kEquals, TimesCoefficient(a, std::move(factors), study.mark));
