@@ -11,10 +11,10 @@ namespace solveur::study::outline {
 LessonWriter::LessonWriter(const Study& study, const Language& language)
     : study_(study),
       language_(language),
-      writing_(study.coefficients
-                   ? ValueWritingFor((*study.coefficients)[0], (*study.coefficients)[1],
-                                     (*study.coefficients)[2], study.mark)
-                   : ValueWriting{study.mark, false}) {}
+      values_(study.coefficients
+                  ? ValueWritingFor((*study.coefficients)[0], (*study.coefficients)[1],
+                                    (*study.coefficients)[2], study.mark)
+                  : ValueWriting{study.mark, false}) {}
 
 void LessonWriter::WriteHeading(std::string_view heading) {
   blocks_.push_back(Heading{std::string(heading)});

@@ -12,6 +12,7 @@
 #include "study/lesson/language.h"
 #include "study/lesson/outline.h"
 #include "study/lesson/sentence.h"
+#include "study/lesson/value_formulas.h"
 #include "study/numbers/decimal.h"
 #include "study/study.h"
 
@@ -25,8 +26,9 @@ class LessonWriter {
   const Language& language() const { return language_; }
   std::string_view mark() const { return study_.mark; }
   // Fractions, or decimals where exact for decimal data.
-  const ValueWriting& writing() const { return writing_; }
-  Formula Value(const Real& x) const { return ValueFormula(x, writing_); }
+  const ValueWriting& writing() const { return values_.writing(); }
+  const ValueFormulas& values() const { return values_; }
+  Formula Value(const Real& x) const { return values_.Of(x); }
 
   void WriteHeading(std::string_view heading);
   // One of the language's sentences, its placeholders filled by `slots`.
@@ -50,7 +52,7 @@ class LessonWriter {
  private:
   const Study& study_;
   const Language& language_;
-  ValueWriting writing_;
+  ValueFormulas values_;
   std::vector<Block> blocks_;
   bool rounded_ = false;
   bool significant_ = false;

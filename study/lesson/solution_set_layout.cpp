@@ -19,9 +19,8 @@ Formula Reals() { return Leaf(Formula::Kind::kNumberSet, "ℝ"); }
 
 Formula Points(std::vector<Formula> points) { return Node(Formula::Kind::kSet, std::move(points)); }
 
-Formula IntervalFormula(const Interval& i, const ValueWriting& writing) {
-  Formula f =
-      Node(Formula::Kind::kInterval, {BoundFormula(i.from, writing), BoundFormula(i.to, writing)});
+Formula IntervalFormula(const Interval& i, const ValueFormulas& values) {
+  Formula f = Node(Formula::Kind::kInterval, Items(values.Of(i.from), values.Of(i.to)));
   f.fromClosed = i.fromClosed;
   f.toClosed = i.toClosed;
   return f;
@@ -34,29 +33,27 @@ bool IsAllButOne(const SolutionSet& set) {
          set[1].to.kind == Bound::Kind::kPlusInfinity && set[0].to == set[1].from;
 }
 
-std::vector<Formula> UnionTerms(const SolutionSet& set, const ValueWriting& writing) {
-  if (set.empty()) return {Leaf(Formula::Kind::kEmptySet, "")};
-  if (set.size() == 1 && IsWholeLine(set[0])) return {Reals()};
+std::vector<Formula> UnionTerms(const SolutionSet& set, const ValueFormulas& values) {
+  if (set.empty()) return Items(Leaf(Formula::Kind::kEmptySet, ""));
+  if (set.size() == 1 && IsWholeLine(set[0])) return Items(Reals());
   if (std::all_of(set.begin(), set.end(), IsPoint)) {
     std::vector<Formula> points;
-    for (const Interval& i : set) points.push_back(BoundFormula(i.from, writing));
-    return {Points(std::move(points))};
+    for (const Interval& i : set) points.push_back(values.Of(i.from));
+    return Items(Points(std::move(points)));
   }
   // ]−∞ ; x₀[ ∪ ]x₀ ; +∞[: all but one point.
-  if (IsAllButOne(set))
-    return {Row({Reals(), Op("∖"), Points({BoundFormula(set[0].to, writing)})})};
+  if (IsAllButOne(set)) return Items(Row(Reals(), Op("∖"), Points(Items(values.Of(set[0].to)))));
   std::vector<Formula> terms;
   for (const Interval& i : set)
-    terms.push_back(IsPoint(i) ? Points({BoundFormula(i.from, writing)})
-                               : IntervalFormula(i, writing));
+    terms.push_back(IsPoint(i) ? Points(Items(values.Of(i.from))) : IntervalFormula(i, values));
   return terms;
 }
 
 }  // namespace
 
 Formula SolutionSetFormula(const SolutionSet& set, const IntervalNotation& notation,
-                           const ValueWriting& writing) {
-  std::vector<Formula> terms = UnionTerms(set, writing);
+                           const ValueFormulas& values) {
+  std::vector<Formula> terms = UnionTerms(set, values);
   if (terms.size() == 1) return std::move(terms.front());
   Formula row = Row({});
   for (Formula& term : terms) {
@@ -67,39 +64,39 @@ Formula SolutionSetFormula(const SolutionSet& set, const IntervalNotation& notat
 }
 
 Formula EquationSetFormula(const SolutionSet& set, const IntervalNotation& notation,
-                           const ValueWriting& writing) {
-  return Row({Sym("𝒮"), Op("="), SolutionSetFormula(set, notation, writing)});
+                           const ValueFormulas& values) {
+  return Row(Sym("𝒮"), Op("="), SolutionSetFormula(set, notation, values));
 }
 
 InequalityLayout InequalityPieces(const Formula& name, Comparison comparison,
                                   const SolutionSet& set, const IntervalNotation& notation,
-                                  const ValueWriting& writing) {
+                                  const ValueFormulas& values) {
   const char* sign = comparison == Comparison::kGreater          ? ">"
                      : comparison == Comparison::kGreaterOrEqual ? "≥"
                      : comparison == Comparison::kLess           ? "<"
                                                                  : "≤";
   InequalityLayout layout;
-  layout.inequality = Row({name, Op(sign), Num(0)});
+  layout.inequality = Row(name, Op(sign), Num(0));
   using Shape = InequalityLayout::Shape;
   if (set.empty() || (set.size() == 1 && IsWholeLine(set[0]))) {
     layout.shape = set.empty() ? Shape::kNone : Shape::kEveryReal;
-    layout.set = EquationSetFormula(set, notation, writing);
+    layout.set = EquationSetFormula(set, notation, values);
     return layout;
   }
   if (set.size() == 1 && IsPoint(set[0])) {
     layout.shape = Shape::kCondition;
-    layout.condition = Row({Sym("x"), Op("="), BoundFormula(set[0].from, writing)});
-    layout.set = EquationSetFormula(set, notation, writing);
+    layout.condition = Row(Sym("x"), Op("="), values.Of(set[0].from));
+    layout.set = EquationSetFormula(set, notation, values);
     return layout;
   }
   if (IsAllButOne(set)) {
     layout.shape = Shape::kCondition;
-    layout.condition = Row({Sym("x"), Op("≠"), BoundFormula(set[0].to, writing)});
-    layout.set = EquationSetFormula(set, notation, writing);
+    layout.condition = Row(Sym("x"), Op("≠"), values.Of(set[0].to));
+    layout.set = EquationSetFormula(set, notation, values);
     return layout;
   }
-  std::vector<Formula> terms = UnionTerms(set, writing);
-  layout.solutions.push_back(Row({Sym("x"), Op("∈"), std::move(terms.front())}));
+  std::vector<Formula> terms = UnionTerms(set, values);
+  layout.solutions.push_back(Row(Sym("x"), Op("∈"), std::move(terms.front())));
   // ∪ as a formula of its own, set as the formulas around it are.
   for (std::size_t i = 1; i < terms.size(); ++i) {
     layout.solutions.push_back(Op(notation.unionSign));

@@ -6,18 +6,19 @@
 
 #include "study/lesson/formula.h"
 #include "study/lesson/language.h"
+#include "study/lesson/value_formulas.h"
 #include "study/solution_set.h"
 
 namespace solveur::study::outline {
 
-// Its values written as `writing` asks, its unions as `notation` does.
+// Its values laid out by `values`, its unions as `notation` does.
 Formula SolutionSetFormula(const SolutionSet& set, const IntervalNotation& notation,
-                           const ValueWriting& writing);
+                           const ValueFormulas& values);
 
 // "𝒮 = {−3 − √22 ; −3 + √22}": the set of the equation f(x) = 0, or of an
 // inequality.
 Formula EquationSetFormula(const SolutionSet& set, const IntervalNotation& notation,
-                           const ValueWriting& writing);
+                           const ValueFormulas& values);
 
 // One of kInequalities, `name` being what is compared with 0 (f(x), or
 // 2x − 3 for the first degree), and its solutions: "f(x) < 0" and
@@ -37,6 +38,6 @@ struct InequalityLayout {
 };
 InequalityLayout InequalityPieces(const Formula& name, Comparison comparison,
                                   const SolutionSet& set, const IntervalNotation& notation,
-                                  const ValueWriting& writing);
+                                  const ValueFormulas& values);
 
 }  // namespace solveur::study::outline

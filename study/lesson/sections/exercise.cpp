@@ -135,8 +135,8 @@ class ExerciseWriter {
     return TrinomialFormula(a, b, c, values_);
   }
   Formula ReducedFormula() const { return Compared(ReducedSide(), relation_, Num(0)); }
-  Formula Value(const Real& x) const { return ValueFormula(x, lesson_.writing()); }
-  Formula Number(const Rational& q) const { return ValueFormula(Real(q), lesson_.writing()); }
+  Formula Value(const Real& x) const { return lesson_.Value(x); }
+  Formula Number(const Rational& q) const { return lesson_.Value(Real(q)); }
   Formula Linear(const Affine& f) const { return AffineFormula(f.slope, f.intercept, values_); }
   static Formula Is(Formula left, Formula right) {
     return Compared(std::move(left), Relation::kEqual, std::move(right));
@@ -212,7 +212,7 @@ class ExerciseWriter {
     return nullptr;
   }
   Formula SetFormula() const {
-    return EquationSetFormula(ExerciseSolutions(study_), words_.intervals, lesson_.writing());
+    return EquationSetFormula(ExerciseSolutions(study_), words_.intervals, lesson_.values());
   }
   void Answer() {
     if (Signs()) {

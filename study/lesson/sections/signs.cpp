@@ -8,18 +8,18 @@ void WriteEquationSet(LessonWriter& lesson, const std::vector<SignInterval>& sig
   lesson.WriteBlock(
       Paragraph{{Run{{},
                      EquationSetFormula(SolutionSetOf(signs, Comparison::kEqual),
-                                        lesson.language().intervals, lesson.writing())}}});
+                                        lesson.language().intervals, lesson.values())}}});
 }
 
 SignTable SignTableOf(const LessonWriter& lesson, Formula name,
                       const std::vector<SignInterval>& intervals) {
   SignTable table;
   table.name = std::move(name);
-  table.bounds.push_back(BoundFormula(intervals.front().from, lesson.writing()));
+  table.bounds.push_back(lesson.values().Of(intervals.front().from));
   table.zeroAt.push_back(false);
   for (const SignInterval& interval : intervals) {
     table.signs.push_back(interval.sign);
-    table.bounds.push_back(BoundFormula(interval.to, lesson.writing()));
+    table.bounds.push_back(lesson.values().Of(interval.to));
     table.zeroAt.push_back(interval.to.kind == Bound::Kind::kFinite);
   }
   return table;
@@ -30,7 +30,7 @@ void WriteInequalities(LessonWriter& lesson, const Formula& name,
   lesson.WriteHeading(lesson.language().inequalitiesHeading);
   for (const Comparison comparison : kInequalities) {
     InequalityLayout layout = InequalityPieces(name, comparison, SolutionSetOf(signs, comparison),
-                                               lesson.language().intervals, lesson.writing());
+                                               lesson.language().intervals, lesson.values());
     const Language& language = lesson.language();
     switch (layout.shape) {
       case InequalityLayout::Shape::kNone:
