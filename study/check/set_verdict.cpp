@@ -125,6 +125,11 @@ Verdict Judge(const Expected& expected, const std::vector<SignInterval>& signs,
                                                          : "Il manque des solutions.")
                      : "Il manque une partie de l'ensemble.",
             {}};
+  if (!equation && answer.listed && !typed.empty() &&
+      typed == SolutionSetOf(signs, Comparison::kEqual))
+    return Wrong(
+        "Ce sont les racines du trinôme ; l'inéquation demande les intervalles où il a le "
+        "signe voulu.");
   if (!equation && (typed == SolutionSetOf(signs, Opposite(expected.comparison)) ||
                     typed == SolutionSetOf(signs, Complement(expected.comparison))))
     return Wrong(

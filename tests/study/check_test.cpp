@@ -89,6 +89,9 @@ const Case kCases[] = {
     {kOutside, kSolutions, "1 < x < 2", kWrong,
      "C'est l'ensemble où le trinôme est de l'autre signe : relisez son tableau de signes."},
     {kOutside, kSolutions, "[1;2]", kWrong, ""},
+    {kOutside, kSolutions, "x = 1 ou x = 2", kWrong,
+     "Ce sont les racines du trinôme ; l'inéquation demande les intervalles où il a le signe "
+     "voulu."},
     {kOutside, kSolutions, "]-∞;1[ ∪ ]3;+∞[", kWrong, "La borne 3 n'est pas juste."},
     {"x² − 3x + 2 ≥ 0", kSolutions, "x ≤ 1 ou x ≥ 2", kCorrect, "Juste."},
     {"x² − 3x + 2 <= 0", kSolutions, "1 <= x <= 2", kCorrect, "Juste."},
