@@ -1,5 +1,10 @@
 #include "study/print/json_printer.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "study/exercise/method.h"
 #include "study/numbers/decimal.h"
 #include "study/print/exact_text.h"
@@ -11,21 +16,46 @@ namespace {
 
 void RationalJson(JsonWriter& w, const Rational& q) { w.String(JsonRational(q)); }
 
+// Each value's JSON written once, then copied: a root is a bound of the sign
+// table and of the sets of up to four inequalities, and its decimal is the
+// dearest part of it.
+class ValueJson {
+ public:
+  explicit ValueJson(std::string_view mark) : mark_(mark) {}
+
+  void Write(JsonWriter& w, const Real& x) {
+    auto found = std::find_if(written_.begin(), written_.end(),
+                              [&](const auto& entry) { return entry.first == x; });
+    if (found == written_.end()) {
+      JsonWriter one;
+      WriteNew(one, x);
+      found = written_.emplace(written_.end(), x, one.Take());
+    }
+    w.Written(found->second);
+  }
+
+ private:
+  void WriteNew(JsonWriter& w, const Real& x) const;
+
+  std::string_view mark_;
+  std::vector<std::pair<Real, std::string>> written_;
+};
+
 // p + s√r as {"rational": p, "sqrt_factor": s, "sqrt_of": r}, the last two
 // for an irrational value only, with the decimal the text shows beside a
 // value that is not whole.
-void RealJson(JsonWriter& w, const Real& x, std::string_view mark) {
+void ValueJson::WriteNew(JsonWriter& w, const Real& x) const {
   w.BeginObject().Key("rational");
   RationalJson(w, x.rational);
   if (!x.IsRational()) {
     RationalJson(w.Key("sqrt_factor"), x.sqrtFactor);
     w.Key("sqrt_of").String(x.sqrtOf.str());
   }
-  if (!IsWhole(x)) w.Key("decimal").String(Decimal(x, mark));
+  if (!IsWhole(x)) w.Key("decimal").String(Decimal(x, mark_));
   w.EndObject();
 }
 
-void BoundJson(JsonWriter& w, const Bound& bound, std::string_view mark) {
+void BoundJson(JsonWriter& w, const Bound& bound, ValueJson& values) {
   switch (bound.kind) {
     case Bound::Kind::kMinusInfinity:
       w.String("-inf");
@@ -34,18 +64,18 @@ void BoundJson(JsonWriter& w, const Bound& bound, std::string_view mark) {
       w.String("+inf");
       return;
     case Bound::Kind::kFinite:
-      RealJson(w, bound.value, mark);
+      values.Write(w, bound.value);
       return;
   }
   w.Null();
 }
 
-void SignsJson(JsonWriter& w, const std::vector<SignInterval>& signs, std::string_view mark) {
+void SignsJson(JsonWriter& w, const std::vector<SignInterval>& signs, ValueJson& values) {
   w.BeginArray();
   for (const SignInterval& s : signs) {
     w.BeginArray();
-    BoundJson(w, s.from, mark);
-    BoundJson(w, s.to, mark);
+    BoundJson(w, s.from, values);
+    BoundJson(w, s.to, values);
     w.String(s.sign == Sign::kPositive ? "+" : s.sign == Sign::kNegative ? "-" : "0");
     w.EndArray();
   }
@@ -53,12 +83,12 @@ void SignsJson(JsonWriter& w, const std::vector<SignInterval>& signs, std::strin
 }
 
 // [intervals], each {"from": …, "to": …, "from_closed": …, "to_closed": …}.
-void SetJson(JsonWriter& w, const SolutionSet& set, std::string_view mark) {
+void SetJson(JsonWriter& w, const SolutionSet& set, ValueJson& values) {
   w.BeginArray();
   for (const Interval& i : set) {
     w.BeginObject();
-    BoundJson(w.Key("from"), i.from, mark);
-    BoundJson(w.Key("to"), i.to, mark);
+    BoundJson(w.Key("from"), i.from, values);
+    BoundJson(w.Key("to"), i.to, values);
     w.Key("from_closed").Bool(i.fromClosed).Key("to_closed").Bool(i.toClosed);
     w.EndObject();
   }
@@ -66,22 +96,21 @@ void SetJson(JsonWriter& w, const SolutionSet& set, std::string_view mark) {
 }
 
 // {">": [intervals], ">=": …, "<": …, "<=": …}.
-void InequalitiesJson(JsonWriter& w, const std::vector<SignInterval>& signs,
-                      std::string_view mark) {
+void InequalitiesJson(JsonWriter& w, const std::vector<SignInterval>& signs, ValueJson& values) {
   w.BeginObject();
   for (const Comparison comparison : kInequalities) {
     SetJson(w.Key(comparison == Comparison::kGreater          ? ">"
                   : comparison == Comparison::kGreaterOrEqual ? ">="
                   : comparison == Comparison::kLess           ? "<"
                                                               : "<="),
-            SolutionSetOf(signs, comparison), mark);
+            SolutionSetOf(signs, comparison), values);
   }
   w.EndObject();
 }
 
 // {"text": as typed, "relation": of the reduced form, "reduced": {"a", "b",
 // "c"}, "solution_set": [intervals]}.
-void ExerciseJson(JsonWriter& w, const Study& study, std::string_view mark) {
+void ExerciseJson(JsonWriter& w, const Study& study, ValueJson& values) {
   const exercise::Exercise& e = *study.exercise;
   w.BeginObject().Key("text").String(e.text);
   w.Key("relation").String(exercise::RelationName(e.reducedRelation));
@@ -91,23 +120,23 @@ void ExerciseJson(JsonWriter& w, const Study& study, std::string_view mark) {
   RationalJson(w.Key("c"), e.reduced[2]);
   w.EndObject();
   w.Key("method").String(exercise::MethodName(exercise::ChooseMethod(e).method));
-  SetJson(w.Key("solution_set"), ExerciseSolutions(study), mark);
+  SetJson(w.Key("solution_set"), ExerciseSolutions(study), values);
   w.EndObject();
 }
 
-void Quadratic(JsonWriter& w, const Study& study, std::string_view mark) {
+void Quadratic(JsonWriter& w, const Study& study, ValueJson& values) {
   const QuadraticStudy& q = *study.quadratic;
   RationalJson(w.Key("delta"), q.delta);
   w.Key("roots").BeginArray();
   if (q.rootsKind == RootsKind::kComplexPair) {
     for (const Complex& z : q.complexRoots) {
       w.BeginObject();
-      RealJson(w.Key("re"), z.re, mark);
-      RealJson(w.Key("im"), z.im, mark);
+      values.Write(w.Key("re"), z.re);
+      values.Write(w.Key("im"), z.im);
       w.EndObject();
     }
   } else {
-    for (const Real& x : q.realRoots) RealJson(w, x, mark);
+    for (const Real& x : q.realRoots) values.Write(w, x);
   }
   w.EndArray();
   RationalJson(w.Key("sum"), q.sum);
@@ -117,8 +146,8 @@ void Quadratic(JsonWriter& w, const Study& study, std::string_view mark) {
   RationalJson(w.Key("y"), q.vertexY);
   w.EndObject();
   w.Key("extremum").String(study.aPositive ? "minimum" : "maximum");
-  SignsJson(w.Key("signs"), q.signs, mark);
-  InequalitiesJson(w.Key("inequalities"), q.signs, mark);
+  SignsJson(w.Key("signs"), q.signs, values);
+  InequalitiesJson(w.Key("inequalities"), q.signs, values);
   w.Key("canonical").BeginObject();
   RationalJson(w.Key("a"), (*study.coefficients)[0]);
   RationalJson(w.Key("alpha"), q.vertexX);
@@ -133,11 +162,11 @@ void Quadratic(JsonWriter& w, const Study& study, std::string_view mark) {
   w.EndArray();
 }
 
-void Linear(JsonWriter& w, const LinearStudy& l, std::string_view mark) {
+void Linear(JsonWriter& w, const LinearStudy& l, ValueJson& values) {
   w.Key("roots");
   switch (l.solutions) {
     case LinearStudy::Solutions::kOne:
-      RealJson(w.BeginArray(), l.root, mark);
+      values.Write(w.BeginArray(), l.root);
       w.EndArray();
       break;
     case LinearStudy::Solutions::kAll:
@@ -147,8 +176,8 @@ void Linear(JsonWriter& w, const LinearStudy& l, std::string_view mark) {
       w.BeginArray().EndArray();
       break;
   }
-  SignsJson(w.Key("signs"), l.signs, mark);
-  InequalitiesJson(w.Key("inequalities"), l.signs, mark);
+  SignsJson(w.Key("signs"), l.signs, values);
+  InequalitiesJson(w.Key("inequalities"), l.signs, values);
 }
 
 void ErrorObject(JsonWriter& w, std::string_view kind, std::string_view message) {
@@ -159,7 +188,8 @@ void ErrorObject(JsonWriter& w, std::string_view kind, std::string_view message)
 
 void StudyMembers(JsonWriter& w, const Study& study, const outline::Document& lesson,
                   const PrintSettings& settings) {
-  if (study.exercise) ExerciseJson(w.Key("exercise"), study, settings.mark);
+  ValueJson values(settings.mark);
+  if (study.exercise) ExerciseJson(w.Key("exercise"), study, values);
   if (study.coefficients) {
     const auto& [a, b, c] = *study.coefficients;
     RationalJson(w.Key("a"), a);
@@ -180,8 +210,8 @@ void StudyMembers(JsonWriter& w, const Study& study, const outline::Document& le
   }
   if (study.degree == 2 && !study.quadratic)
     w.Key("extremum").String(study.aPositive ? "minimum" : "maximum");
-  if (study.quadratic) Quadratic(w, study, settings.mark);
-  if (study.linear) Linear(w, *study.linear, settings.mark);
+  if (study.quadratic) Quadratic(w, study, values);
+  if (study.linear) Linear(w, *study.linear, values);
   w.Key("window_agrees");
   if (study.windowAgrees) {
     w.Bool(*study.windowAgrees);

@@ -156,6 +156,12 @@ JsonWriter& JsonWriter::Null() {
   return *this;
 }
 
+JsonWriter& JsonWriter::Written(std::string_view json) {
+  BeforeValue();
+  out_ += json;
+  return *this;
+}
+
 std::string JsonWriter::Take() {
   assert(empty_.empty() && !keyed_);
   return std::exchange(out_, {});

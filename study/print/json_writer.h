@@ -26,6 +26,8 @@ class JsonWriter {
   JsonWriter& Integer(long long n);
   JsonWriter& Bool(bool value);
   JsonWriter& Null();
+  // A value that another writer has written whole, appended as it is.
+  JsonWriter& Written(std::string_view json);
   std::string Take();
 
  private:
