@@ -67,12 +67,15 @@ function QuestionForm(exercise, name) {
       outcome = { verdict: 'unchecked', message: Unchecked(failure) };
     }
     const { verdict: kind, message } = outcome.error ? { verdict: 'unreadable', ...outcome.error } : outcome;
-    // Written anew, so that the same verdict twice is heard twice.
+    // Emptied, then written a moment later, so that a screen reader hears
+    // the same verdict twice as a new one; a timer, not a frame, which a
+    // page out of sight may never paint.
     verdict.textContent = '';
-    requestAnimationFrame(() => {
+    delete form.dataset.verdict;
+    setTimeout(() => {
       verdict.textContent = message;
       form.dataset.verdict = kind;
-    });
+    }, 50);
   });
   return form;
 }
