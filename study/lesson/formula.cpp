@@ -1,5 +1,6 @@
 #include "study/lesson/formula.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <utility>
@@ -174,6 +175,15 @@ bool SameWriting(const Formula& a, const Formula& b) {
       if (!SameWriting(a.children[i], b.children[i])) return false;
     return true;
   }
+  // Rows of rows are rare: those of items alone compare item by item, without
+  // the flattened lists.
+  const auto holdsRow = [](const Formula& f) {
+    return std::any_of(f.children.begin(), f.children.end(),
+                       [](const Formula& child) { return child.kind == Formula::Kind::kRow; });
+  };
+  if (!holdsRow(a) && !holdsRow(b))
+    return std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
+                      SameWriting);
   std::vector<const Formula*> left, right;
   Flatten(a, left);
   Flatten(b, right);
