@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "study/numbers/decimal.h"
@@ -70,7 +71,8 @@ void Append(Formula& row, Formula f) {
   // A row inside a row is written as its items; a signed value stays one
   // item, so that its minus reads as a sign, not as a subtraction: x = −3.
   if (f.kind == Formula::Kind::kRow && !LeadsWithMinus(f)) {
-    for (Formula& item : f.children) row.children.push_back(std::move(item));
+    row.children.insert(row.children.end(), std::make_move_iterator(f.children.begin()),
+                        std::make_move_iterator(f.children.end()));
   } else {
     row.children.push_back(std::move(f));
   }

@@ -26,14 +26,15 @@ Formula Inline(const Chain& chain) {
 }
 
 Formula Equals(Formula name, Formula value) {
-  Formula row = Row(std::move(name));
-  row.children.push_back(Op("="));
-  Append(row, std::move(value));
-  return row;
+  return Relates(std::move(name), "=", std::move(value));
 }
 
 Formula Relates(Formula left, std::string_view op, Formula right) {
-  Formula row = Row(std::move(left), Op(op));
+  // Room for the right side's items at once, rather than a growth per item.
+  Formula row = Row();
+  row.children.reserve(2 + (right.kind == Formula::Kind::kRow ? right.children.size() : 1));
+  row.children.push_back(std::move(left));
+  row.children.push_back(Op(op));
   Append(row, std::move(right));
   return row;
 }
