@@ -201,7 +201,7 @@ const Language& French() {
       .factorSigns =
           "On étudie le signe de chaque facteur ; le produit a le signe donné par la règle "
           "des signes :",
-      .commonFactor = "Le terme constant est nul : on met $x$ en facteur.",
+      .commonFactor = "Le terme constant est nul : on met {factor} en facteur.",
       .productTyped = "Le membre de gauche est un produit de facteurs du premier degré.",
       .noFirstDegreeTerm = "Il n'y a pas de terme en $x$ : on isole {square}.",
       .squareTyped = "Le membre de gauche est un carré et le membre de droite un nombre.",

@@ -155,7 +155,8 @@ struct Language {
   std::string_view multiplyBy, multiplyByNegative;  // {factor}
   std::string_view alternativeSeparator;            // x = 1 ou x = −2
   std::string_view zeroProductRule, factorSigns;
-  std::string_view commonFactor, productTyped, noFirstDegreeTerm;
+  std::string_view commonFactor;  // {factor}: x, or 2x for 2x² − 8x
+  std::string_view productTyped, noFirstDegreeTerm;
   std::string_view squareTyped, squareTimesTyped;
   std::string_view squareRootRule;  // {condition}, {rule}
   std::string_view squareNoSolution, squareAlwaysTrue, squareNeverTrue;

@@ -279,11 +279,18 @@ class ExerciseWriter {
                      choice_.factors, true);
   }
 
+  // a·x² + b·x = g·x(a/g·x + b/g): whole coefficients give up their common
+  // divisor with x, signed as a, as a lesson writes −2x(x + 2); others x alone.
   void CommonFactor() {
     const auto& [a, b, c] = Reduced();
-    Say(words_.commonFactor);
-    const std::vector<Affine> factors = {{1, 0}, {a, b}};
-    ProductOfFactors({{ReducedFormula()}}, ProductFormula(1, factors), 1, factors, a != 1);
+    Rational g = 1;
+    if (denominator(a) == 1 && denominator(b) == 1) {
+      g = Rational(gcd(numerator(a), numerator(b)));
+      if (a.sign() < 0) g = -g;
+    }
+    Say(words_.commonFactor, {{"factor", ProductFormula(g, {{1, 0}})}});
+    const std::vector<Affine> factors = {{1, 0}, {a / g, b / g}};
+    ProductOfFactors({{ReducedFormula()}}, ProductFormula(g, factors), g, factors, a / g != 1);
   }
 
   void DifferenceOfSquares() {
