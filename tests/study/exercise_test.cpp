@@ -12,21 +12,10 @@
 #include "study/print/exact_text.h"
 #include "study/solution_set.h"
 #include "study/study.h"
+#include "tests/support/held_set.h"
 
 namespace solveur::study::exercise {
 namespace {
-
-// The set as held: a point shows as [x₀ ; x₀].
-std::string Held(const SolutionSet& set) {
-  if (set.empty()) return "∅";
-  std::string out;
-  for (const Interval& i : set) {
-    if (!out.empty()) out += " ∪ ";
-    out += (i.fromClosed ? "[" : "]") + BoundText(i.from) + " ; " + BoundText(i.to) +
-           (i.toClosed ? "]" : "[");
-  }
-  return out;
-}
 
 struct Textbook {
   const char* text;

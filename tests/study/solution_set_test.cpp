@@ -9,23 +9,11 @@
 
 #include "study/print/exact_text.h"
 #include "study/print/text_printer.h"
+#include "tests/support/held_set.h"
 #include "tests/support/printed_study.h"
 
 namespace solveur::study {
 namespace {
-
-// Every interval as it is held, with its brackets: a single point shows as
-// [x₀ ; x₀], so that the test sees the data rather than a printer's forms.
-std::string Held(const SolutionSet& set) {
-  if (set.empty()) return "∅";
-  std::string out;
-  for (const Interval& i : set) {
-    if (!out.empty()) out += " ∪ ";
-    out += (i.fromClosed ? "[" : "]") + BoundText(i.from) + " ; " + BoundText(i.to) +
-           (i.toClosed ? "]" : "[");
-  }
-  return out;
-}
 
 struct Case {
   const char *a, *b, *c;
