@@ -255,7 +255,7 @@ export function ResetClick(/* Sender */) {
   for (const field of Results) field.value = '';
   // The address named the study shown, which is gone; a page opened on a
   // link keeps it until a study is shown.
-  if (!EtudeLien.hidden) history.replaceState(history.state, '', PageAddress({}));
+  if (!EtudeLien.hidden) KeepAddress(PageAddress({}));
   ClearStudy();
   SayOfExercise('');
 }
@@ -319,6 +319,27 @@ function Parsed(markup) {
 
 // The page's address with `query` as its search: the link that opens it on
 // what the query names.
+// The address bar names what is shown. A browser refuses more than about a
+// hundred changes of it in a few seconds (WebKit throws): a refused change is
+// made a moment later, the last address asked winning.
+let addressAsked = null;
+export function KeepAddress(href, state = history.state) {
+  try {
+    history.replaceState(state, '', href);
+    addressAsked = null;
+  } catch {
+    const waiting = addressAsked !== null;
+    addressAsked = { href, state };
+    if (!waiting) {
+      setTimeout(() => {
+        const asked = addressAsked;
+        addressAsked = null;
+        KeepAddress(asked.href, asked.state);
+      }, 1000);
+    }
+  }
+}
+
 function PageAddress(query) {
   const link = new URL(location.href);
   link.search = new URLSearchParams(query).toString();
@@ -365,7 +386,7 @@ function ShowStudied(study, query) {
   LienEquation.href = PageAddress(query);
   LienEquation.textContent = study.exercise && study.exercise.relation !== '='
     ? 'Lien vers cette inéquation' : 'Lien vers cette équation';
-  history.replaceState(history.state, '', LienEquation.href);
+  KeepAddress(LienEquation.href);
   LienCopie.textContent = '';
   // The practice on the exercise shown, its answers kept back.
   const practiced = 'exercice' in query;

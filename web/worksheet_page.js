@@ -5,7 +5,7 @@
 // draws the sheet: the same seed gives the same sheet in every browser.
 
 import { DecimalMark } from './solver_bridge.js';
-import { ForgetSolver, LoadedSolver } from './solveur.js';
+import { ForgetSolver, KeepAddress, LoadedSolver } from './solveur.js';
 import { PracticeLink } from './practice.js';
 
 const byId = (id) => document.getElementById(id);
@@ -117,7 +117,7 @@ Reglages.addEventListener('submit', (event) => {
   const seed = Graine.value.trim();
   const types = CheckedTypes();
   // The address says which sheet is shown, so that it can be kept and given.
-  history.replaceState(null, '', SheetLink(seed, Nombre.value, types, false));
+  KeepAddress(SheetLink(seed, Nombre.value, types, false), null);
   ShowSheet(seed, Number.isInteger(count) ? count : 0, types, false);
 });
 byId('FicheNouvelleGraine').addEventListener('click', () => {

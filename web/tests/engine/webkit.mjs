@@ -241,13 +241,29 @@ class WebKitPage extends EnginePage {
   }
 
   // The window is sized so that the page's viewport is the size asked.
+  // On a loaded machine the X server may apply a new size after WebDriver's
+  // answer: the viewport is read once it has stopped changing, so that the
+  // frame's size is never reckoned from the old one (a negative width).
   async setViewportSize({ width, height }) {
+    const viewport = () => this.evaluate(() => [window.innerWidth, window.innerHeight]);
     let rect = { width, height };
     for (let tries = 0; tries < 3; ++tries) {
+      const before = await viewport();
       await this.native.setWindowRect(rect);
-      const [innerWidth, innerHeight] = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
+      let now = await viewport();
+      for (let waited = 0; waited < 2000; waited += 50) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+        const next = await viewport();
+        const settled = next[0] === now[0] && next[1] === now[1];
+        now = next;
+        if (settled && (now[0] !== before[0] || now[1] !== before[1] || waited >= 200)) break;
+      }
+      const [innerWidth, innerHeight] = now;
       if (innerWidth === width && innerHeight === height) return;
-      rect = { width: rect.width + width - innerWidth, height: rect.height + height - innerHeight };
+      rect = {
+        width: Math.max(1, rect.width + width - innerWidth),
+        height: Math.max(1, rect.height + height - innerHeight),
+      };
     }
     throw new Error(`WebKit: no window gives a viewport of ${width} × ${height}`);
   }
